@@ -23,7 +23,7 @@ TApplicationForms::TApplicationForms()
     frmGuitar = m_guitar.get();
     m_about = std::make_unique<TAboutForm>();
     AboutForm = m_about.get();
-    m_retune = std::make_unique<TfrmRetune>();
+    m_retune = std::make_unique<TfrmRetune>(*m_guitar);
     frmRetune = m_retune.get();
 }
 

@@ -1,8 +1,10 @@
 #include "flMainForm.h"
 
+#include "ChordDiagrams.h"
 #include "CursorTable.h"
 #include "ItemHeight.h"
 #include "Music.h"
+#include "Neck.h"
 #include "ScreenPlacement.h"
 #include "WindowFonts.h"
 #include "flAbout.h"
@@ -16,7 +18,6 @@ int printPercent = 100;
 namespace {
 
 constexpr QSize clientSize { 638, 434 };
-constexpr int listItemHeight = 13;
 
 } // namespace
 
@@ -28,8 +29,28 @@ TfrmGuitar::TfrmGuitar(QWidget *parent)
     for (QComboBox *list : { ui.cmbScales, ui.cmbChordKey, ui.cmbChordType })
         setItemHeight(list, listItemHeight);
     resize(clientSize.width(), menuBar()->sizeHint().height() + clientSize.height());
-    createNeckMarkers();
-    createChordMarkers();
+    m_neck = std::make_unique<Neck>(NeckControls {
+        ui.PanelScale,
+        ui.Label11,
+        { ui.LabelE, ui.LabelA, ui.LabelD, ui.LabelG, ui.LabelB, ui.LabelE2 },
+        ui.fldTuning,
+        ui.fldKey,
+        ui.Edit2,
+        ui.cmbScales,
+    });
+    m_chords = std::make_unique<ChordDiagrams>(ChordControls {
+        ui.Panel1,
+        { ui.Panel2, ui.Panel5, ui.Panel3 },
+        { {
+            { ui.c1f1, ui.c1f2, ui.c1f3, ui.c1f4 },
+            { ui.c2f1, ui.c2f2, ui.c2f3, ui.c2f4 },
+            { ui.c3f1, ui.c3f2, ui.c3f3, ui.c3f4 },
+        } },
+        ui.cmbChordKey,
+        ui.cmbChordType,
+        ui.fldChordName,
+        ui.txtMakeup,
+    });
     connectControls();
     FormCreate(this);
     created = true;
@@ -39,6 +60,7 @@ TfrmGuitar::~TfrmGuitar() = default;
 
 void TfrmGuitar::connectControls()
 {
+    m_neck->setOnDoubleClick([this](TMusic *marker) { noteDblClick(marker); });
     connect(ui.btnClearFrets, &QPushButton::clicked, this,
         [this] { btnClearFretsClick(ui.btnClearFrets); });
     connect(ui.btnClearChords, &QPushButton::clicked, this,
@@ -73,6 +95,20 @@ void TfrmGuitar::FormCreate(QObject *)
     setCursorNumber(this, 2);
     setCursorNumber(ui.client, 2);
     applyCursorNumbers(this);
+}
+
+void TfrmGuitar::btnClearFretsClick(QObject *Sender)
+{
+    ui.fldKey->clear();
+    if (Sender == ui.btnClearFrets)
+        m_neck->clear();
+    else if (Sender == ui.btnClearChords)
+        m_chords->clear();
+}
+
+void TfrmGuitar::setStatusText(const QString &text)
+{
+    ui.StatusBar1->setPanelText(0, text);
 }
 
 void TfrmGuitar::resizeEvent(QResizeEvent *event)

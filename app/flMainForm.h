@@ -1,22 +1,21 @@
 #pragma once
 
 // The main window: the neck with its scale controls above, the chord
-// diagrams below. Its operations live with their subsystems: the neck and the
-// scale display in fretboard/, the chord diagrams in chords/, the frame and
-// printing here in app/.
+// diagrams below. Its operations hand on to the neck (fretboard/) and the
+// diagrams (chords/); the window itself keeps the frame, the shared clear
+// handler, which knows both areas, and the commands of its menus.
 
+#include "TuningTarget.h"
 #include "ui_flMainForm.h"
 
 #include <QMainWindow>
-#include <array>
+#include <memory>
 #include <string>
-#include <vector>
 
-class TMusic;
-class TNote;
-class QLineEdit;
+class ChordDiagrams;
+class Neck;
 
-class TfrmGuitar : public QMainWindow
+class TfrmGuitar : public QMainWindow, public TuningTarget
 {
     Q_OBJECT
 
@@ -30,58 +29,57 @@ public:
     void DefaultScreenSize1Click(QObject *Sender);
     void Exit1Click(QObject *Sender);
     void About1Click(QObject *Sender);
+    // Empties the key field, then the neck or the chord area by sender.
+    void btnClearFretsClick(QObject *Sender);
 
-    // The neck and the scale display (fretboard/).
-    void tuneStandard();
+    // The neck and the scale display (NeckCommands.cpp).
     void noteDblClick(QObject *Sender);
     void scaleControl(int key);
     void altScaleControl(int key);
-    void btnClearFretsClick(QObject *Sender);
 
-    // Retuning (fretboard/).
+    // Retuning (NeckCommands.cpp).
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
-    void tuneAltE(int offset);
-    void tuneAltA(int offset);
-    void tuneAltD(int offset);
-    void tuneAltG(int offset);
-    void tuneAltB(int offset);
-    void tuneAltE2(int offset);
+    void tuneStandard() override;
+    void tuneAltE(int offset) override;
+    void tuneAltA(int offset) override;
+    void tuneAltD(int offset) override;
+    void tuneAltG(int offset) override;
+    void tuneAltB(int offset) override;
+    void tuneAltE2(int offset) override;
+    void setStringLetter(int string, const QString &letter) override;
+    void setTuningText(const QString &text) override;
 
-    // The chord diagrams (chords/).
+    // The chord diagrams (ChordCommands.cpp).
     void btnShowChordClick(QObject *Sender);
     void showMakeup(int chordType);
     void TurnOnChords(const std::string &shapeCode);
     void showFretNums(const std::string &shapeCode);
 
-    // Printing (flPrint.cpp and flMainForm.cpp).
+    // Printing (PrintCommands.cpp).
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
     void PrintScreen1Click(QObject *Sender);
+    // What the print unit needs of the window: the area it copies, the progress text.
+    QWidget *clientArea() const { return ui.client; }
+    void setStatusText(const QString &text);
 
-    // The controls of the design, by their names.
-    Ui::TfrmGuitar ui;
-
-    // The neck's markers by string (low E first) and fret, and the chord
-    // diagrams' markers by position, string row and column (0 = open/muted square).
-    std::array<std::array<TMusic *, 23>, 6> neckMarkers {};
-    std::array<std::array<std::array<TNote *, 5>, 6>, 3> chordMarkers {};
-    // The fret number boxes by position and column.
-    std::array<std::array<QLineEdit *, 4>, 3> fretBoxes {};
+    // The controls of the design by name, to read them and to act on them as a
+    // user would; other units change the window through its operations.
+    const Ui::TfrmGuitar &controls() const { return ui; }
+    const Neck &neck() const { return *m_neck; }
+    const ChordDiagrams &chordDiagrams() const { return *m_chords; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createNeckMarkers();                     // fretboard/
-    void createChordMarkers();                    // chords/
-    void clearChordArea();                        // chords/
-    void transposeString(int string, int offset); // fretboard/
     void connectControls();
 
-    // The markers of each standard pitch, in the order the scale display sends to them.
-    std::array<std::vector<TMusic *>, 12> pitchGroups;
+    Ui::TfrmGuitar ui;
+    std::unique_ptr<Neck> m_neck;
+    std::unique_ptr<ChordDiagrams> m_chords;
 
     int defaultHeight = 0;
     int defaultWidth = 0;

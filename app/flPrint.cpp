@@ -14,17 +14,16 @@ namespace {
 
 void printRegion(PrintRegion region, int factor, const QString &progress)
 {
-    TStatusBar *status = frmGuitar->ui.StatusBar1;
     TPrinter &printer = Printer();
-    status->setPanelText(0, progress);
+    frmGuitar->setStatusText(progress);
     bool printed = printer.BeginDoc();
     if (printed) {
         // The pixels the window shows, lit markers and texts included.
         printer.Canvas().CopyRect(
-            pageRect(region, factor, printer), frmGuitar->ui.client, sourceRect(region));
+            pageRect(region, factor, printer), frmGuitar->clientArea(), sourceRect(region));
         printed = printer.EndDoc();
     }
-    status->setPanelText(0, QString());
+    frmGuitar->setStatusText(QString());
     if (!printed)
         showInformation(frmGuitar, printer.errorText());
 }

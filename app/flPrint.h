@@ -37,9 +37,11 @@ constexpr int pageFactor(int factor, TPrinterOrientation orientation)
 // across and down, so the picture keeps its proportions.
 constexpr TRect destinationRect(PrintRegion region, int factor, int pageHeight)
 {
+    // On the page each picture starts where it starts in the window; only the
+    // scale area moves down to the page's middle.
     const TRect source = sourceRect(region);
-    const int left = region == PrintRegion::Scale ? 2 : 291;
-    const int top = region == PrintRegion::Scale ? pageHeight / 2 : 216;
+    const int left = source.Left;
+    const int top = region == PrintRegion::Scale ? pageHeight / 2 : source.Top;
     return { left, top, left + factor * source.width(), top + factor * source.height() };
 }
 

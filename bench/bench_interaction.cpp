@@ -46,9 +46,9 @@ private Q_SLOTS:
     {
         forms = std::make_unique<Forms>();
         TfrmGuitar &guitar = forms->guitar();
-        choose(guitar.ui.cmbScales, QStringLiteral("Major (Ionian mode)"));
-        choose(guitar.ui.cmbChordKey, QStringLiteral("C"));
-        choose(guitar.ui.cmbChordType, QStringLiteral("minor 7th"));
+        choose(guitar.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
+        choose(guitar.controls().cmbChordKey, QStringLiteral("C"));
+        choose(guitar.controls().cmbChordType, QStringLiteral("minor 7th"));
         paintPending(&guitar);
     }
 
@@ -59,14 +59,14 @@ private Q_SLOTS:
     void scaleDisplay()
     {
         TfrmGuitar &guitar = forms->guitar();
-        TMusic *const keys[2] = { guitar.neckMarkers[0][8], guitar.neckMarkers[1][0] };
+        TMusic *const keys[2] = { guitar.neck().markers()[0][8], guitar.neck().markers()[1][0] };
         int turn = 0;
         QBENCHMARK
         {
             doubleClick(keys[turn ^= 1]);
             paintPending(&guitar);
         }
-        QVERIFY(!guitar.ui.fldKey->text().isEmpty());
+        QVERIFY(!guitar.controls().fldKey->text().isEmpty());
     }
 
     void neckRepaint()
@@ -74,7 +74,7 @@ private Q_SLOTS:
         TfrmGuitar &guitar = forms->guitar();
         QBENCHMARK
         {
-            guitar.ui.PanelScale->repaint();
+            guitar.controls().PanelScale->repaint();
         }
     }
 
@@ -83,10 +83,10 @@ private Q_SLOTS:
         TfrmGuitar &guitar = forms->guitar();
         QBENCHMARK
         {
-            QTest::mouseClick(guitar.ui.btnShowChord, Qt::LeftButton);
+            QTest::mouseClick(guitar.controls().btnShowChord, Qt::LeftButton);
             paintPending(&guitar);
         }
-        QCOMPARE(guitar.ui.fldChordName->text(), QStringLiteral("C minor 7th"));
+        QCOMPARE(guitar.controls().fldChordName->text(), QStringLiteral("C minor 7th"));
     }
 
     void diagramsRepaint()
@@ -94,9 +94,9 @@ private Q_SLOTS:
         TfrmGuitar &guitar = forms->guitar();
         QBENCHMARK
         {
-            guitar.ui.Panel2->repaint();
-            guitar.ui.Panel5->repaint();
-            guitar.ui.Panel3->repaint();
+            guitar.controls().Panel2->repaint();
+            guitar.controls().Panel5->repaint();
+            guitar.controls().Panel3->repaint();
         }
     }
 

@@ -1,72 +1,85 @@
-// The chord diagrams: three fingerings of the chosen chord with fret numbers,
-// name and makeup.
-
-#include "ChordLayout.h"
-#include "flMainForm.h"
+#include "ChordDiagrams.h"
 
 #include "Components.h"
-#include "MessageBox.h"
 #include "Music.h"
 #include "flChordInf.h"
 
-#include <QString>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
-const QString noChordSelected = QStringLiteral("Please select a key/chord type first!");
-
 constexpr int stateMuted = 5;
+
+QString qstr(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
-void TfrmGuitar::createChordMarkers()
+ChordDiagrams::ChordDiagrams(const ChordControls &controls)
+    : m_controls(controls)
 {
-    const std::array<QWidget *, chordPositionCount> panels = { ui.Panel2, ui.Panel5, ui.Panel3 };
     for (int position = 0; position < chordPositionCount; ++position) {
         for (int row = 0; row < chordRowCount; ++row) {
             for (int column = 0; column < chordColumnCount; ++column) {
-                auto *marker = new TNote(panels[position]);
+                auto *marker = new TNote(m_controls.panels[position]);
                 marker->setObjectName(
                     QStringLiteral("chord%1%2%3").arg(position + 1).arg(row + 1).arg(column));
                 const int top = column == 0 ? chordRows[row].squareTop : chordRows[row].dotTop;
                 marker->setGeometry(
                     chordColumnLefts[column], top, chordMarkerWidth, chordMarkerHeight);
                 marker->setShape(column == 0 ? TShape::stRoundSquare : TShape::stCircle);
-                chordMarkers[position][row][column] = marker;
+                m_markers[position][row][column] = marker;
             }
         }
     }
-    fretBoxes = { {
-        { ui.c1f1, ui.c1f2, ui.c1f3, ui.c1f4 },
-        { ui.c2f1, ui.c2f2, ui.c2f3, ui.c2f4 },
-        { ui.c3f1, ui.c3f2, ui.c3f3, ui.c3f4 },
-    } };
+    for (std::string_view key : keyNames)
+        m_controls.keys->addItem(qstr(key));
+    m_controls.keys->setCurrentIndex(-1);
+    for (std::string_view type : chordTypeNames)
+        m_controls.types->addItem(qstr(type));
+    m_controls.types->setCurrentIndex(-1);
 }
 
-void TfrmGuitar::btnShowChordClick(QObject *)
+QString ChordDiagrams::noChordSelectedText()
 {
-    // The type list is checked before the key list.
-    if (ui.cmbChordType->currentText().isEmpty() || ui.cmbChordKey->currentText().isEmpty()) {
-        showInformation(this, noChordSelected);
-        return;
-    }
-    ui.fldChordName->clear();
-    btnClearFretsClick(ui.btnClearChords);
-    ui.fldChordName->setText(
-        ui.cmbChordKey->currentText() + QLatin1Char(' ') + ui.cmbChordType->currentText());
-    showMakeup(ui.cmbChordType->currentIndex());
-    const std::string code
-        = chordShape(ui.cmbChordKey->currentIndex(), ui.cmbChordType->currentIndex());
-    TurnOnChords(code);
-    showFretNums(code);
+    return QStringLiteral("Please select a key/chord type first!");
 }
 
-void TfrmGuitar::showMakeup(int chordType)
+bool ChordDiagrams::chordSelected() const
 {
-    ui.txtMakeup->setText(QString::fromStdString(chordMakeup(chordType)));
+    return !m_controls.types->currentText().isEmpty() && !m_controls.keys->currentText().isEmpty();
 }
 
-void TfrmGuitar::TurnOnChords(const std::string &shapeCode)
+int ChordDiagrams::selectedKey() const
+{
+    return m_controls.keys->currentIndex();
+}
+
+int ChordDiagrams::selectedType() const
+{
+    return m_controls.types->currentIndex();
+}
+
+void ChordDiagrams::clearName()
+{
+    m_controls.name->clear();
+}
+
+void ChordDiagrams::showName()
+{
+    m_controls.name->setText(
+        m_controls.keys->currentText() + QLatin1Char(' ') + m_controls.types->currentText());
+}
+
+void ChordDiagrams::showMakeup(int chordType)
+{
+    m_controls.makeup->setText(QString::fromStdString(chordMakeup(chordType)));
+}
+
+void ChordDiagrams::TurnOnChords(const std::string &shapeCode)
 {
     // Every state is read before any marker is touched.
     std::array<std::array<int, chordRowCount>, chordPositionCount> states {};
@@ -83,7 +96,7 @@ void TfrmGuitar::TurnOnChords(const std::string &shapeCode)
     for (int position = 0; position < chordPositionCount; ++position) {
         for (int row = 0; row < chordRowCount; ++row) {
             const int state = states[position][row];
-            auto &markers = chordMarkers[position][row];
+            auto &markers = m_markers[position][row];
             if (state >= 0 && state < stateMuted)
                 markers[state]->Dispatch(openShow);
             else if (state == stateMuted)
@@ -92,7 +105,7 @@ void TfrmGuitar::TurnOnChords(const std::string &shapeCode)
     }
 }
 
-void TfrmGuitar::showFretNums(const std::string &shapeCode)
+void ChordDiagrams::showFretNums(const std::string &shapeCode)
 {
     for (int position = 0; position < chordPositionCount; ++position) {
         for (int column = 0; column < shapeLabelCount; ++column) {
@@ -101,23 +114,23 @@ void TfrmGuitar::showFretNums(const std::string &shapeCode)
             const std::string label = at < shapeCode.size() ? shapeCode.substr(at, 1) : "";
             // Digits show as they stand; only the letters for frets 10 to 14 are decoded.
             const bool letter = !label.empty() && label[0] >= 'A' && label[0] <= 'E';
-            fretBoxes[position][column]->setText(
+            m_controls.fretBoxes[position][column]->setText(
                 QString::fromStdString(letter ? fretLabelText(label) : label));
         }
     }
 }
 
-void TfrmGuitar::clearChordArea()
+void ChordDiagrams::clear()
 {
     TMarkerMessage message { msgHide, 0, 0, 0 };
-    const auto components = componentsOf(this);
+    const auto components = componentsOf(m_controls.area);
     for (QObject *component : components) {
         if (auto *marker = qobject_cast<TNote *>(component))
             marker->Dispatch(message);
     }
-    for (const auto &boxes : fretBoxes) {
+    for (const auto &boxes : m_controls.fretBoxes) {
         for (QLineEdit *box : boxes)
             box->clear();
     }
-    ui.fldChordName->clear();
+    m_controls.name->clear();
 }

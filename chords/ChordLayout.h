@@ -18,16 +18,18 @@ struct ChordRow
     int dotTop;    // columns 1 to 4
 };
 
-inline constexpr std::array<ChordRow, chordRowCount> chordRows = { {
+inline constexpr auto chordRows = std::to_array<ChordRow>({
     { 12, 13 }, // 1 high E
     { 26, 26 }, // 2 B
     { 39, 39 }, // 3 G
     { 52, 52 }, // 4 D
     { 65, 66 }, // 5 A
     { 78, 78 }, // 6 low E
-} };
+});
+static_assert(chordRows.size() == chordRowCount);
 
-inline constexpr std::array<int, chordColumnCount> chordColumnLefts = { 2, 21, 40, 59, 78 };
+inline constexpr auto chordColumnLefts = std::to_array({ 2, 21, 40, 59, 78 });
+static_assert(chordColumnLefts.size() == chordColumnCount);
 
 // A shape code is three ten-character blocks: six string states, then four fret labels.
 inline constexpr int shapeBlockLength = 10;

@@ -1,11 +1,11 @@
-// The neck: its markers, standard tuning and the per-string transposition.
-
-#include "NeckGrid.h"
-#include "flMainForm.h"
+#include "Neck.h"
 
 #include "Music.h"
+#include "flScaleInf.h"
 
-#include <QString>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -16,75 +16,77 @@ QString qstr(std::string_view text)
 
 } // namespace
 
-void TfrmGuitar::createNeckMarkers()
+Neck::Neck(const NeckControls &controls)
+    : m_controls(controls)
 {
     for (const NeckCell &cell : neckGrid) {
-        auto *marker = new TMusic(ui.PanelScale);
+        auto *marker = new TMusic(m_controls.panel);
         marker->setObjectName(qstr(cell.name));
         marker->setGeometry(cell.left, cell.top, cell.width, neckMarkerHeight);
         marker->setShape(TShape::stCircle);
         marker->setNote(cell.standardPitch);
-        marker->OnDblClick = [this](TMusic *sender) { noteDblClick(sender); };
-        // Above the picture, strings and letters; below the scale controls.
-        marker->stackUnder(ui.Label11);
-        neckMarkers[cell.string][cell.fret] = marker;
+        marker->OnDblClick = [this](TMusic *sender) {
+            if (m_onDoubleClick)
+                m_onDoubleClick(sender);
+        };
+        if (m_controls.markersBelow)
+            marker->stackUnder(m_controls.markersBelow);
+        m_markers[cell.string][cell.fret] = marker;
     }
     for (std::size_t pitch = 0; pitch < pitchGroupNames.size(); ++pitch) {
         for (std::string_view name : pitchGroupNames[pitch]) {
             if (name.empty())
-                break;
-            pitchGroups[pitch].push_back(ui.PanelScale->findChild<TMusic *>(qstr(name)));
+                continue;
+            // Every name is a cell of the grid: the build checks it.
+            const NeckCell &cell = neckGrid[std::size_t(neckCellIndex(name))];
+            m_pitchGroups[pitch].push_back(m_markers[cell.string][cell.fret]);
         }
     }
+    for (std::string_view name : scaleNames)
+        m_controls.scales->addItem(qstr(name));
+    m_controls.scales->setCurrentIndex(-1);
 }
 
-void TfrmGuitar::tuneStandard()
+QString Neck::noScaleSelectedText()
 {
-    const std::array<QLabel *, neckStringCount> letters
-        = { ui.LabelE, ui.LabelA, ui.LabelD, ui.LabelG, ui.LabelB, ui.LabelE2 };
+    return QStringLiteral("Please select a scale/mode first");
+}
+
+void Neck::setOnDoubleClick(std::function<void(TMusic *)> handler)
+{
+    m_onDoubleClick = std::move(handler);
+}
+
+void Neck::tuneStandard()
+{
     for (int string = 0; string < neckStringCount; ++string) {
         for (const NeckCell &cell : neckGrid) {
             if (cell.string == string)
-                neckMarkers[string][cell.fret]->setNote(cell.standardPitch);
+                m_markers[string][cell.fret]->setNote(cell.standardPitch);
         }
-        letters[string]->setText(qstr(neckStrings[string].letter));
+        setStringLetter(string, qstr(neckStrings[string].letter));
     }
-    ui.fldTuning->setText(QStringLiteral("standard"));
+    setTuningText(qstr(standardTuningText));
 }
 
-void TfrmGuitar::transposeString(int string, int offset)
+void Neck::transposeString(int string, int offset)
 {
     TMarkerMessage message { msgTranspose, offset, offset, 0 };
-    for (TMusic *marker : neckMarkers[string])
+    for (TMusic *marker : m_markers[string])
         marker->Dispatch(message);
 }
 
-void TfrmGuitar::tuneAltE(int offset)
+void Neck::setStringLetter(int string, const QString &letter)
 {
-    transposeString(0, offset);
+    m_controls.letters[string]->setText(letter);
 }
 
-void TfrmGuitar::tuneAltA(int offset)
+void Neck::setTuningText(const QString &text)
 {
-    transposeString(1, offset);
+    m_controls.tuning->setText(text);
 }
 
-void TfrmGuitar::tuneAltD(int offset)
+bool Neck::isStandardTuning() const
 {
-    transposeString(2, offset);
-}
-
-void TfrmGuitar::tuneAltG(int offset)
-{
-    transposeString(3, offset);
-}
-
-void TfrmGuitar::tuneAltB(int offset)
-{
-    transposeString(4, offset);
-}
-
-void TfrmGuitar::tuneAltE2(int offset)
-{
-    transposeString(5, offset);
+    return m_controls.tuning->text() == qstr(standardTuningText);
 }

@@ -22,7 +22,7 @@ inline constexpr int neckStringCount = 6;
 inline constexpr int neckFretCount = 23;
 inline constexpr int neckMarkerHeight = 9;
 
-inline constexpr std::array<NeckCell, 138> neckGrid = { {
+inline constexpr auto neckGrid = std::to_array<NeckCell>({
     // name, string, fret, left, width, top, standard pitch
     // fret 0
     { "noteE", 0, 0, 16, 25, 149, 7 },
@@ -185,7 +185,8 @@ inline constexpr std::array<NeckCell, 138> neckGrid = { {
     { "noteF7", 3, 22, 598, 9, 110, 8 },
     { "noteA9", 4, 22, 598, 9, 97, 0 },
     { "noteD11", 5, 22, 598, 9, 84, 5 },
-} };
+});
+static_assert(neckGrid.size() == neckStringCount * neckFretCount);
 
 struct NeckString
 {
@@ -194,17 +195,51 @@ struct NeckString
 };
 
 // Low E first, as the grid's string numbers count.
-inline constexpr std::array<NeckString, neckStringCount> neckStrings = { {
+inline constexpr auto neckStrings = std::to_array<NeckString>({
     { 7, "E" },
     { 0, "A" },
     { 5, "D" },
     { 10, "G" },
     { 2, "B" },
     { 7, "E" },
-} };
+});
+static_assert(neckStrings.size() == neckStringCount);
+
+// The tuning field's text while the neck is in standard tuning; any other text
+// means the markers' own pitches are to be read.
+inline constexpr std::string_view standardTuningText = "standard";
+
+// Every string and fret once, at the pitch standard tuning gives it.
+constexpr bool gridIsComplete()
+{
+    std::array<bool, neckStringCount * neckFretCount> seen {};
+    for (const NeckCell &cell : neckGrid) {
+        if (cell.string < 0 || cell.string >= neckStringCount || cell.fret < 0
+            || cell.fret >= neckFretCount)
+            return false;
+        bool &here = seen[std::size_t(cell.string * neckFretCount + cell.fret)];
+        if (here || cell.standardPitch != (neckStrings[cell.string].openPitch + cell.fret) % 12)
+            return false;
+        here = true;
+    }
+    return true;
+}
+static_assert(
+    gridIsComplete(), "the neck grid has each string and fret once, at its standard pitch");
+
+// Index in neckGrid of the marker of that name, -1 for none.
+constexpr int neckCellIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < neckGrid.size(); ++i) {
+        if (neckGrid[i].name == name)
+            return int(i);
+    }
+    return -1;
+}
 
 // The markers of each standard pitch, in the order the scale display sends
 // to them (A first). Groups of fewer than 12 end in empty names.
+// A group or name left out fails the check below, which counts every marker.
 inline constexpr std::array<std::array<std::string_view, 12>, 12> pitchGroupNames = { {
     { "noteA", "noteA1", "noteA2", "noteA3", "NoteA4", "noteA5", "noteA6", "noteA7", "noteA8",
         "noteA9", "noteA10", "noteA11" }, // "A"
@@ -231,3 +266,31 @@ inline constexpr std::array<std::array<std::string_view, 12>, 12> pitchGroupName
     { "noteGs", "noteGs1", "noteGs2", "noteGs4", "noteGs5", "noteGs6", "noteGs7", "noteGs8",
         "noteGs9", "noteGs10", "noteGs11" }, // "G#"
 } };
+
+// The groups name every marker of the grid once, each in the group of its standard pitch.
+// (GCC 12 cannot use a group's unwritten, empty entries in a constant expression other
+// than by asking whether they are empty.)
+constexpr bool pitchGroupsMatchGrid()
+{
+    for (std::size_t pitch = 0; pitch < pitchGroupNames.size(); ++pitch) {
+        for (std::size_t entry = 0; entry < pitchGroupNames[pitch].size(); ++entry) {
+            if (pitchGroupNames[pitch][entry].empty())
+                continue;
+            const int cell = neckCellIndex(pitchGroupNames[pitch][entry]);
+            if (cell < 0 || neckGrid[std::size_t(cell)].standardPitch != int(pitch))
+                return false;
+        }
+    }
+    for (const NeckCell &cell : neckGrid) {
+        int mentions = 0;
+        for (const auto &group : pitchGroupNames) {
+            for (std::size_t entry = 0; entry < group.size() && !group[entry].empty(); ++entry)
+                mentions += group[entry] == cell.name;
+        }
+        if (mentions != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(
+    pitchGroupsMatchGrid(), "every pitch group name is a marker of the grid of that pitch");

@@ -1,7 +1,7 @@
 #include "flRetune.h"
 
 #include "NeckGrid.h"
-#include "flMainForm.h"
+#include "TuningTarget.h"
 
 #include "ItemHeight.h"
 #include "MessageBox.h"
@@ -18,38 +18,42 @@ TfrmRetune *frmRetune = nullptr;
 
 namespace {
 
-constexpr int listItemHeight = 13;
-
 struct StringEntry
 {
     QComboBox *Ui::TfrmRetune::*entry;
     const char *stringName; // as the dialog captions it
-    void (TfrmGuitar::*transpose)(int offset);
-    QLabel *Ui::TfrmGuitar::*letter;
+    void (TuningTarget::*transpose)(int offset);
 };
 
 // Low E string first, as the neck counts them.
-const std::array<StringEntry, neckStringCount> stringEntries = { {
-    { &Ui::TfrmRetune::ComboBox6, "Low E", &TfrmGuitar::tuneAltE, &Ui::TfrmGuitar::LabelE },
-    { &Ui::TfrmRetune::ComboBox5, "A", &TfrmGuitar::tuneAltA, &Ui::TfrmGuitar::LabelA },
-    { &Ui::TfrmRetune::ComboBox4, "D", &TfrmGuitar::tuneAltD, &Ui::TfrmGuitar::LabelD },
-    { &Ui::TfrmRetune::ComboBox3, "G", &TfrmGuitar::tuneAltG, &Ui::TfrmGuitar::LabelG },
-    { &Ui::TfrmRetune::comboBox2, "B", &TfrmGuitar::tuneAltB, &Ui::TfrmGuitar::LabelB },
-    { &Ui::TfrmRetune::ComboBox1, "High E", &TfrmGuitar::tuneAltE2, &Ui::TfrmGuitar::LabelE2 },
-} };
+const auto stringEntries = std::to_array<StringEntry>({
+    { &Ui::TfrmRetune::ComboBox6, "Low E", &TuningTarget::tuneAltE },
+    { &Ui::TfrmRetune::ComboBox5, "A", &TuningTarget::tuneAltA },
+    { &Ui::TfrmRetune::ComboBox4, "D", &TuningTarget::tuneAltD },
+    { &Ui::TfrmRetune::ComboBox3, "G", &TuningTarget::tuneAltG },
+    { &Ui::TfrmRetune::comboBox2, "B", &TuningTarget::tuneAltB },
+    { &Ui::TfrmRetune::ComboBox1, "High E", &TuningTarget::tuneAltE2 },
+});
+static_assert(stringEntries.size() == neckStringCount);
+
+QString qstr(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 QString acceptedNames()
 {
     QStringList names;
     for (std::string_view name : sharpNames)
-        names << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        names << qstr(name);
     return names.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-TfrmRetune::TfrmRetune(QWidget *parent)
+TfrmRetune::TfrmRetune(TuningTarget &target, QWidget *parent)
     : QDialog(parent)
+    , m_target(target)
 {
     ui.setupUi(this);
     applyFonts(this, retuneFonts);
@@ -57,8 +61,12 @@ TfrmRetune::TfrmRetune(QWidget *parent)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // A dialog border: the window keeps its designed size.
     setFixedSize(size());
-    for (const StringEntry &string : stringEntries) {
-        QComboBox *combo = ui.*string.entry;
+    for (int s = 0; s < neckStringCount; ++s) {
+        QComboBox *combo = ui.*stringEntries[s].entry;
+        for (std::string_view name : sharpNames)
+            combo->addItem(qstr(name));
+        // Each entry starts at its string's standard note.
+        combo->setCurrentIndex(neckStrings[s].openPitch);
         // The entry keeps what was typed: the stock completer would turn "e" into
         // "E" on leaving the field, and Enter would add typed texts to the list.
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -109,17 +117,16 @@ void TfrmRetune::btnRetuneClick(QObject *)
     for (int s = 0; s < neckStringCount; ++s)
         chosen[s] = noteToPitch((ui.*stringEntries[s].entry)->currentText().toStdString());
 
-    frmGuitar->tuneStandard();
+    m_target.tuneStandard();
     for (int s = 0; s < neckStringCount; ++s) {
-        (frmGuitar->*stringEntries[s].transpose)(chosen[s] - neckStrings[s].openPitch);
-        (frmGuitar->ui.*stringEntries[s].letter)
-            ->setText(QString::fromStdString(pitchToNote(chosen[s])));
+        (m_target.*stringEntries[s].transpose)(chosen[s] - neckStrings[s].openPitch);
+        m_target.setStringLetter(s, QString::fromStdString(pitchToNote(chosen[s])));
     }
 
     QStringList entries;
     for (const StringEntry &string : stringEntries)
         entries << (ui.*string.entry)->currentText();
-    frmGuitar->ui.fldTuning->setText(entries.join(QLatin1Char(' ')));
+    m_target.setTuningText(entries.join(QLatin1Char(' ')));
     close();
 }
 

@@ -3,6 +3,7 @@
 // The note markers: dots on the neck (TMusic) and in the chord diagrams (TNote).
 // The window never paints a marker itself; it hands each one a message record.
 
+#include "Colors.h"
 #include "Dispatch.h"
 #include "TShape.h"
 
@@ -18,7 +19,7 @@ inline constexpr std::int32_t msgTranspose = 1426;
 // In the key form of the show message Result carries the key plus this.
 inline constexpr std::int32_t keyFormOffset = 12;
 
-inline const QColor markerNavy { 0, 0, 128 };
+inline const QColor markerNavy = navy;
 
 class TMusic : public TShape
 {

@@ -28,13 +28,6 @@ namespace {
 constexpr unsigned seed = 20240611;
 constexpr int actionCount = 3000;
 
-enum Look
-{
-    hidden,
-    plain,
-    highlighted
-};
-
 // Semitones above the key, read from the step text the scale area shows.
 std::array<bool, 12> degreesFromSteps(std::string_view steps)
 {
@@ -178,7 +171,7 @@ void RandomInput::randomUse()
 
 void RandomInput::act()
 {
-    Ui::TfrmGuitar &ui = guitar->ui;
+    const Ui::TfrmGuitar &ui = guitar->controls();
     const int roll = upTo(100);
     if (roll < 30) {
         doubleClickNeck();
@@ -208,7 +201,7 @@ void RandomInput::act()
         note(QStringLiteral("Clear Fretboard"));
         QTest::mouseClick(ui.btnClearFrets, Qt::LeftButton);
         for (auto &string : expected.neck)
-            string.fill(hidden);
+            string.fill(Look::Hidden);
         expected.key.clear();
         expected.steps.clear();
     } else if (roll < 80) {
@@ -251,7 +244,7 @@ void RandomInput::doubleClickNeck()
     const int string = upTo(neckStringCount), fret = upTo(neckFretCount);
     note(QStringLiteral("double-click string %1 fret %2").arg(string).arg(fret));
     QString text;
-    const int shown = withModals([&] { doubleClick(guitar->neckMarkers[string][fret]); },
+    const int shown = withModals([&] { doubleClick(guitar->neck().markers()[string][fret]); },
         [&](QWidget *box) { text = dismiss(box); });
     if (expected.scale < 0) {
         QCOMPARE(shown, 1);
@@ -266,9 +259,9 @@ void RandomInput::doubleClickNeck()
     for (int s = 0; s < neckStringCount; ++s)
         for (int f = 0; f < neckFretCount; ++f) {
             const int pitch = expected.pitch(s, f);
-            expected.neck[s][f] = !degrees[std::size_t((pitch - key + 12) % 12)] ? hidden
-                : pitch == key                                                   ? highlighted
-                                                                                 : plain;
+            expected.neck[s][f] = !degrees[std::size_t((pitch - key + 12) % 12)] ? Look::Hidden
+                : pitch == key                                                   ? Look::Navy
+                                                                                 : Look::White;
         }
     expected.key = QString::fromStdString(keyDisplayName(key));
     expected.steps = QString::fromLatin1(steps.data(), qsizetype(steps.size()));
@@ -279,7 +272,7 @@ void RandomInput::showChords()
     note(QStringLiteral("Show Chords"));
     QString text;
     const int shown
-        = withModals([&] { QTest::mouseClick(guitar->ui.btnShowChord, Qt::LeftButton); },
+        = withModals([&] { QTest::mouseClick(guitar->controls().btnShowChord, Qt::LeftButton); },
             [&](QWidget *box) { text = dismiss(box); });
     if (expected.chordKey < 0 || expected.chordType < 0) {
         QCOMPARE(shown, 1);
@@ -307,56 +300,57 @@ void RandomInput::retune(bool cancelOnly)
     bool refused = false;
     bool closedAsExpected = false;
 
-    const int shown = withModals([&] { QTest::mouseClick(guitar->ui.Button1, Qt::LeftButton); },
-        [&](QWidget *modal) {
-            if (modal != frmRetune) {
-                dismiss(modal);
-                return;
-            }
-            // Change one to six entries, by picking from the list or by typing.
-            const int changes = 1 + upTo(neckStringCount);
-            for (int i = 0; i < changes; ++i) {
-                const int string = upTo(neckStringCount);
-                QComboBox *entry = entries[std::size_t(string)];
-                QString text;
-                if (upTo(2) == 0) {
-                    const int item = upTo(pitchClassCount);
-                    entry->setCurrentIndex(item);
-                    text = entry->itemText(item);
-                } else {
-                    text = upTo(5) == 0
-                        ? junk[std::size_t(upTo(int(junk.size())))]
-                        : QString::fromLatin1(sharpNames[std::size_t(upTo(12))].data());
-                    entry->lineEdit()->selectAll();
-                    QTest::keyClick(entry->lineEdit(), Qt::Key_Backspace);
-                    QTest::keyClicks(entry->lineEdit(), text);
+    const int shown
+        = withModals([&] { QTest::mouseClick(guitar->controls().Button1, Qt::LeftButton); },
+            [&](QWidget *modal) {
+                if (modal != frmRetune) {
+                    dismiss(modal);
+                    return;
                 }
-                expected.entries[std::size_t(string)] = text;
-                story += QStringLiteral(" %1='%2'").arg(string).arg(text);
-            }
-            if (cancelOnly) {
-                QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
-                closedAsExpected = !frmRetune->isVisible();
-                return;
-            }
-            QString refusal;
-            refused = withModals([&] { QTest::mouseClick(dialog.btnRetune, Qt::LeftButton); },
-                          [&](QWidget *box) { refusal = dismiss(box); })
-                > 0;
-            if (refused) {
-                // The dialog stays up for a correction; leave it by Cancel or its close box.
-                closedAsExpected
-                    = frmRetune->isVisible() && refusal.contains(QStringLiteral("not a note name"));
-                if (upTo(2) == 0)
+                // Change one to six entries, by picking from the list or by typing.
+                const int changes = 1 + upTo(neckStringCount);
+                for (int i = 0; i < changes; ++i) {
+                    const int string = upTo(neckStringCount);
+                    QComboBox *entry = entries[std::size_t(string)];
+                    QString text;
+                    if (upTo(2) == 0) {
+                        const int item = upTo(pitchClassCount);
+                        entry->setCurrentIndex(item);
+                        text = entry->itemText(item);
+                    } else {
+                        text = upTo(5) == 0
+                            ? junk[std::size_t(upTo(int(junk.size())))]
+                            : QString::fromLatin1(sharpNames[std::size_t(upTo(12))].data());
+                        entry->lineEdit()->selectAll();
+                        QTest::keyClick(entry->lineEdit(), Qt::Key_Backspace);
+                        QTest::keyClicks(entry->lineEdit(), text);
+                    }
+                    expected.entries[std::size_t(string)] = text;
+                    story += QStringLiteral(" %1='%2'").arg(string).arg(text);
+                }
+                if (cancelOnly) {
                     QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
-                else
+                    closedAsExpected = !frmRetune->isVisible();
+                    return;
+                }
+                QString refusal;
+                refused = withModals([&] { QTest::mouseClick(dialog.btnRetune, Qt::LeftButton); },
+                              [&](QWidget *box) { refusal = dismiss(box); })
+                    > 0;
+                if (refused) {
+                    // The dialog stays up for a correction; leave it by Cancel or its close box.
+                    closedAsExpected = frmRetune->isVisible()
+                        && refusal.contains(QStringLiteral("not a note name"));
+                    if (upTo(2) == 0)
+                        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+                    else
+                        frmRetune->close();
+                } else {
+                    closedAsExpected = !frmRetune->isVisible();
+                }
+                if (frmRetune->isVisible())
                     frmRetune->close();
-            } else {
-                closedAsExpected = !frmRetune->isVisible();
-            }
-            if (frmRetune->isVisible())
-                frmRetune->close();
-        });
+            });
     note(story + (refused ? QStringLiteral(" (refused)") : QString()));
     QCOMPARE(shown, 1);
     QVERIFY2(closedAsExpected, "the dialog did not open and close as a user expects");
@@ -382,7 +376,7 @@ void RandomInput::retune(bool cancelOnly)
 
 void RandomInput::check()
 {
-    Ui::TfrmGuitar &ui = guitar->ui;
+    const Ui::TfrmGuitar &ui = guitar->controls();
     QVERIFY(!QApplication::activeModalWidget());
 
     const std::array<QLabel *, neckStringCount> letters
@@ -390,16 +384,10 @@ void RandomInput::check()
     for (int s = 0; s < neckStringCount; ++s) {
         QCOMPARE(letters[s]->text(), QString::fromStdString(pitchToNote(expected.pitch(s, 0))));
         for (int f = 0; f < neckFretCount; ++f) {
-            const TMusic *marker = guitar->neckMarkers[s][f];
+            const TMusic *marker = guitar->neck().markers()[s][f];
             QVERIFY2(marker->Note() >= 0 && marker->Note() < 12, qPrintable(marker->objectName()));
             QCOMPARE(marker->Note(), expected.pitch(s, f));
-            const Look look = expected.neck[s][f];
-            const bool shown = marker->brushStyle() == TShape::bsSolid;
-            QVERIFY2(shown == (look != hidden), qPrintable(marker->objectName()));
-            QCOMPARE(marker->penStyle() == TShape::psSolid, shown);
-            if (shown)
-                QCOMPARE(
-                    marker->brushColor(), look == highlighted ? markerNavy : QColor(Qt::white));
+            QVERIFY2(lookOf(*marker) == expected.neck[s][f], qPrintable(marker->objectName()));
         }
     }
     QCOMPARE(ui.fldTuning->text(), expected.tuningText);
@@ -422,7 +410,7 @@ void RandomInput::check()
                                                : -1;
             int shownInRow = 0;
             for (int c = 0; c < chordColumnCount; ++c) {
-                const TNote *marker = guitar->chordMarkers[p][row][c];
+                const TNote *marker = guitar->chordDiagrams().markers()[p][row][c];
                 const bool shown = marker->brushStyle() == TShape::bsSolid;
                 shownInRow += shown;
                 QVERIFY2(shown == (c == litColumn), qPrintable(marker->objectName()));
@@ -442,7 +430,7 @@ void RandomInput::check()
                     ? QString::fromStdString(fretLabelText(letter))
                     : QString::fromLatin1(letter.data(), 1);
             }
-            QCOMPARE(guitar->fretBoxes[p][column]->text(), label);
+            QCOMPARE(guitar->chordDiagrams().fretBoxes()[p][column]->text(), label);
         }
     }
 

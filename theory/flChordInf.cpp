@@ -5,7 +5,9 @@
 namespace {
 
 // One block per chord type, keys in pitch class order; every fingering is stored as it is played.
-constexpr std::array<std::array<std::string_view, pitchClassCount>, chordTypeCount> shapeCodes = { {
+// A key missing from a block leaves an empty code there, which the well-formedness check refuses.
+using ShapeBlock = std::array<std::string_view, pitchClassCount>;
+constexpr auto shapeCodes = std::to_array<ShapeBlock>({
     // 0 "major"
     { {
         "022205123411233156781213459ABC", // A
@@ -263,7 +265,7 @@ constexpr std::array<std::array<std::string_view, pitchClassCount>, chordTypeCou
         "002353123433215134564221259ABC", // G
         "11345412343321514567422125ABCD", // G#/Ab
     } },
-} };
+});
 
 constexpr bool isWellFormed(std::string_view code)
 {
@@ -302,8 +304,9 @@ std::string chordMakeup(int chordType)
 
 std::string fretLabelText(std::string_view label)
 {
-    constexpr std::array<std::string_view, 5> letters = { "A", "B", "C", "D", "E" };
-    constexpr std::array<std::string_view, 5> frets = { "10", "11", "12", "13", "14" };
+    constexpr auto letters = std::to_array<std::string_view>({ "A", "B", "C", "D", "E" });
+    constexpr auto frets = std::to_array<std::string_view>({ "10", "11", "12", "13", "14" });
+    static_assert(letters.size() == frets.size());
     const auto found = std::find(letters.begin(), letters.end(), label);
     return found == letters.end() ? std::string("XX") : std::string(frets[found - letters.begin()]);
 }

@@ -18,7 +18,7 @@ inline constexpr int chordTypeCount = 17;
 inline constexpr int shapeCodeLength = 30;
 
 // The items of the chord type list, in order ("diminshed" is how the list has always read).
-inline constexpr std::array<std::string_view, chordTypeCount> chordTypeNames = {
+inline constexpr auto chordTypeNames = std::to_array<std::string_view>({
     "major",
     "minor",
     "7th",
@@ -36,10 +36,10 @@ inline constexpr std::array<std::string_view, chordTypeCount> chordTypeNames = {
     "7th diminshed 5th",
     "11th",
     "13th",
-};
+});
 
 // Degrees of the major scale of the key; "b" flattens by a semitone, "bb" by two, "#" sharpens.
-inline constexpr std::array<std::string_view, chordTypeCount> chordMakeups = {
+inline constexpr auto chordMakeups = std::to_array<std::string_view>({
     "1st 3rd 5th",               // 0 major
     "1st b3rd 5th",              // 1 minor
     "1st 3rd 5th b7th",          // 2 7th
@@ -57,7 +57,7 @@ inline constexpr std::array<std::string_view, chordTypeCount> chordMakeups = {
     "1st 3rd b5th b7th",         // 14 7th diminshed 5th
     "1st 3rd 5th b7th 9th 11th", // 15 11th
     "1st 3rd 5th b7th 9th 13th", // 16 13th
-};
+});
 
 static_assert(chordTypeNames.size() == chordTypeCount && chordMakeups.size() == chordTypeCount);
 

@@ -12,7 +12,7 @@
 inline constexpr int scaleCount = 15;
 
 // The items of the scale list, in order.
-inline constexpr std::array<std::string_view, scaleCount> scaleNames = {
+inline constexpr auto scaleNames = std::to_array<std::string_view>({
     "Major (Ionian mode)",
     "Natural Minor (Aeolian mode)",
     "Blues Scale",
@@ -28,11 +28,11 @@ inline constexpr std::array<std::string_view, scaleCount> scaleNames = {
     "Locrian mode",
     "Diminished scale",
     "Enigmatic scale",
-};
+});
 
 // Intervals from the key up to the octave, one word each. "Hungarian Minor" has always been
 // written with the short "semitn".
-inline constexpr std::array<std::string_view, scaleCount> scaleStepTexts = {
+inline constexpr auto scaleStepTexts = std::to_array<std::string_view>({
     "tone tone semitone tone tone tone semitone",               // 0 Major (Ionian mode)
     "tone semitone tone tone semitone tone tone",               // 1 Natural Minor (Aeolian mode)
     "tone+semitone tone semitone semitone tone+semitone tone",  // 2 Blues Scale
@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, scaleCount> scaleStepTexts = {
     "semitone tone tone semitone tone tone tone",               // 12 Locrian mode
     "tone semitone tone semitone tone semitone tone semitone",  // 13 Diminished scale
     "semitone tone+semitone tone tone tone semitone semitone",  // 14 Enigmatic scale
-};
+});
 
 static_assert(scaleNames.size() == scaleCount && scaleStepTexts.size() == scaleCount);
 

@@ -10,7 +10,7 @@
 inline constexpr int pitchClassCount = 12;
 
 // The names that are parsed and that the neck letters show.
-inline constexpr std::array<std::string_view, pitchClassCount> sharpNames = {
+inline constexpr auto sharpNames = std::to_array<std::string_view>({
     "A",
     "A#",
     "B",
@@ -23,10 +23,11 @@ inline constexpr std::array<std::string_view, pitchClassCount> sharpNames = {
     "F#",
     "G",
     "G#",
-};
+});
+static_assert(sharpNames.size() == pitchClassCount);
 
 // The names the chord key list and the key field show.
-inline constexpr std::array<std::string_view, pitchClassCount> keyNames = {
+inline constexpr auto keyNames = std::to_array<std::string_view>({
     "A",
     "A#/Bb",
     "B",
@@ -39,7 +40,8 @@ inline constexpr std::array<std::string_view, pitchClassCount> keyNames = {
     "F#/Gb",
     "G",
     "G#/Ab",
-};
+});
+static_assert(keyNames.size() == pitchClassCount);
 
 // Whole text, case significant; any other text (the empty one too) is A, 0.
 int noteToPitch(std::string_view name);

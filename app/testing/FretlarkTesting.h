@@ -3,6 +3,9 @@
 // Shared by the window tests: the program's three windows as start-up makes
 // them, and ways to act on them as a user would.
 
+#include "ChordDiagrams.h"
+#include "MarkerTesting.h"
+#include "Neck.h"
 #include "Startup.h"
 #include "flAbout.h"
 #include "flMainForm.h"

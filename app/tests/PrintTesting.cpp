@@ -81,11 +81,11 @@ void typeSize(TfrmPrint &dialog, const QString &text)
 
 void lightUp(TfrmGuitar &window)
 {
-    choose(window.ui.cmbScales, 0);
-    doubleClick(window.neckMarkers[0][8]);
-    choose(window.ui.cmbChordKey, 3);
-    choose(window.ui.cmbChordType, 3);
-    QTest::mouseClick(window.ui.btnShowChord, Qt::LeftButton);
+    choose(window.controls().cmbScales, 0);
+    doubleClick(window.neck().markers()[0][8]);
+    choose(window.controls().cmbChordKey, 3);
+    choose(window.controls().cmbChordType, 3);
+    QTest::mouseClick(window.controls().btnShowChord, Qt::LeftButton);
 }
 
 int pageCount(const QString &pdfPath)

@@ -73,8 +73,8 @@ QStringList stateOf(TfrmGuitar &window)
 {
     QStringList state;
     state << QString::number(window.width()) << QString::number(window.height())
-          << QString::number(window.ui.PanelScale->width())
-          << QString::number(window.ui.DefaultScreenSize1->isChecked());
+          << QString::number(window.controls().PanelScale->width())
+          << QString::number(window.controls().DefaultScreenSize1->isChecked());
     for (QLineEdit *edit : window.findChildren<QLineEdit *>())
         state << edit->objectName() + QLatin1Char('=') + edit->text();
     for (QComboBox *list : window.findChildren<QComboBox *>())
@@ -86,7 +86,7 @@ QStringList stateOf(TfrmGuitar &window)
 }
 
 const QColor teal(0, 128, 128);
-const QColor navy(0, 0, 128);
+const QColor captionNavy(0, 0, 128);
 const QColor silver(192, 192, 192);
 
 } // namespace
@@ -137,10 +137,10 @@ void TestMainWindow::startsEmptyInStandardTuning()
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!window.windowIcon().isNull());
 
-    QCOMPARE(window.ui.cmbScales->currentIndex(), -1);
-    QCOMPARE(window.ui.cmbScales->currentText(), QString());
-    QCOMPARE(window.ui.cmbChordKey->currentIndex(), -1);
-    QCOMPARE(window.ui.cmbChordType->currentIndex(), -1);
+    QCOMPARE(window.controls().cmbScales->currentIndex(), -1);
+    QCOMPARE(window.controls().cmbScales->currentText(), QString());
+    QCOMPARE(window.controls().cmbChordKey->currentIndex(), -1);
+    QCOMPARE(window.controls().cmbChordType->currentIndex(), -1);
     for (TMusic *music : window.findChildren<TMusic *>()) {
         QCOMPARE(music->brushStyle(), TShape::bsClear);
         QCOMPARE(music->penStyle(), TShape::psClear);
@@ -152,18 +152,18 @@ void TestMainWindow::startsEmptyInStandardTuning()
     }
     QCOMPARE(window.findChildren<TNote *>().size(), 90);
     for (QLineEdit *edit : window.findChildren<QLineEdit *>()) {
-        if (edit != window.ui.fldTuning)
+        if (edit != window.controls().fldTuning)
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("standard"));
-    QCOMPARE(window.ui.StatusBar1->panelText(0), QString());
-    QVERIFY(window.ui.DefaultScreenSize1->isChecked());
-    QVERIFY(!window.ui.Hints1->isChecked());
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("standard"));
+    QCOMPARE(window.controls().StatusBar1->panelText(0), QString());
+    QVERIFY(window.controls().DefaultScreenSize1->isChecked());
+    QVERIFY(!window.controls().Hints1->isChecked());
 
     QCOMPARE(window.centralWidget()->size(), defaultClient);
     QCOMPARE(window.centralWidget()->mapTo(&window, QPoint(0, 0)).y(), window.menuBar()->height());
-    QCOMPARE(window.ui.PanelScale->width(), 636);
-    QCOMPARE(window.ui.Panel1->width(), 636);
+    QCOMPARE(window.controls().PanelScale->width(), 636);
+    QCOMPARE(window.controls().Panel1->width(), 636);
 }
 
 void TestMainWindow::controlsSitWhereDesigned_data()
@@ -272,14 +272,14 @@ void TestMainWindow::fontsAndTextColours_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
     const QColor text = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("GroupBox1") << "GroupBox1" << 13 << false << navy;
-    QTest::newRow("GroupBox2") << "GroupBox2" << 13 << false << navy;
-    QTest::newRow("GroupBox3") << "GroupBox3" << 13 << false << navy;
-    QTest::newRow("fldKey") << "fldKey" << 12 << true << navy;
+    QTest::newRow("GroupBox1") << "GroupBox1" << 13 << false << captionNavy;
+    QTest::newRow("GroupBox2") << "GroupBox2" << 13 << false << captionNavy;
+    QTest::newRow("GroupBox3") << "GroupBox3" << 13 << false << captionNavy;
+    QTest::newRow("fldKey") << "fldKey" << 12 << true << captionNavy;
     QTest::newRow("cmbScales") << "cmbScales" << 12 << false << QColor(Qt::black);
-    QTest::newRow("fldTuning") << "fldTuning" << 13 << true << navy;
-    QTest::newRow("Button1") << "Button1" << 11 << false << navy;
-    QTest::newRow("Button2") << "Button2" << 11 << false << navy;
+    QTest::newRow("fldTuning") << "fldTuning" << 13 << true << captionNavy;
+    QTest::newRow("Button1") << "Button1" << 11 << false << captionNavy;
+    QTest::newRow("Button2") << "Button2" << 11 << false << captionNavy;
     QTest::newRow("Edit2") << "Edit2" << 11 << true << text;
     QTest::newRow("fldChordName") << "fldChordName" << 11 << true << text;
     QTest::newRow("txtMakeup") << "txtMakeup" << 11 << true << text;
@@ -318,15 +318,15 @@ void TestMainWindow::listsHoldTheirItems()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    QCOMPARE(itemsOf(window.ui.cmbScales),
+    QCOMPARE(itemsOf(window.controls().cmbScales),
         QStringList({ "Major (Ionian mode)", "Natural Minor (Aeolian mode)", "Blues Scale",
             "Harmonic Minor", "Melodic Minor", "Pentatonic", "Pentatonic Minor (rock scale)",
             "Hungarian Minor", "Dorian mode", "Phrygian mode", "Lydian mode", "Mixolydian mode",
             "Locrian mode", "Diminished scale", "Enigmatic scale" }));
-    QCOMPARE(itemsOf(window.ui.cmbChordKey),
+    QCOMPARE(itemsOf(window.controls().cmbChordKey),
         QStringList(
             { "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab" }));
-    QCOMPARE(itemsOf(window.ui.cmbChordType),
+    QCOMPARE(itemsOf(window.controls().cmbChordType),
         QStringList({ "major", "minor", "7th", "major 7th", "minor 7th", "suspended 4th",
             "7th suspended 4th", "6th", "minor 6th", "9th", "minor 9th", "major 6th add 9",
             "augmented", "diminished", "7th diminshed 5th", "11th", "13th" }));
@@ -365,11 +365,11 @@ void TestMainWindow::menusAsDesigned()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     QCOMPARE(window.menuBar()->actions(),
-        QList<QAction *>({ window.ui.File1->menuAction(), window.ui.Settings1->menuAction(),
-            window.ui.Help1->menuAction() }));
-    QCOMPARE(window.ui.File1->title(), QStringLiteral("&File"));
-    QCOMPARE(window.ui.Settings1->title(), QStringLiteral("Se&ttings"));
-    QCOMPARE(window.ui.Help1->title(), QStringLiteral("&Help"));
+        QList<QAction *>({ window.controls().File1->menuAction(),
+            window.controls().Settings1->menuAction(), window.controls().Help1->menuAction() }));
+    QCOMPARE(window.controls().File1->title(), QStringLiteral("&File"));
+    QCOMPARE(window.controls().Settings1->title(), QStringLiteral("Se&ttings"));
+    QCOMPARE(window.controls().Help1->title(), QStringLiteral("&Help"));
 
     const auto itemsOfMenu = [&](const char *menu) {
         QStringList items;
@@ -387,16 +387,16 @@ void TestMainWindow::menusAsDesigned()
     QCOMPARE(itemsOfMenu("Settings1"),
         QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts" }));
     QCOMPARE(itemsOfMenu("Help1"), QStringList({ "About1 &About" }));
-    QVERIFY(window.ui.DefaultScreenSize1->isCheckable());
-    QVERIFY(window.ui.DefaultScreenSize1->isChecked());
-    QVERIFY(!window.ui.Hints1->isCheckable());
+    QVERIFY(window.controls().DefaultScreenSize1->isCheckable());
+    QVERIFY(window.controls().DefaultScreenSize1->isChecked());
+    QVERIFY(!window.controls().Hints1->isCheckable());
 }
 
 void TestMainWindow::statusBarSpansTheBottom()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    TStatusBar *bar = window.ui.StatusBar1;
+    TStatusBar *bar = window.controls().StatusBar1;
     QCOMPARE(bar->geometry(), QRect(0, 415, 638, 19));
     auto *grip = bar->findChild<QSizeGrip *>();
     QVERIFY(grip);
@@ -441,23 +441,24 @@ void TestMainWindow::resizingFollowsTheWidth()
     const QSize start = window.size();
     const QList<QRect> inside = [&] {
         QList<QRect> places;
-        for (QWidget *child : window.ui.PanelScale->findChildren<QWidget *>())
+        for (QWidget *child : window.controls().PanelScale->findChildren<QWidget *>())
             places << child->geometry();
         return places;
     }();
 
     window.resize(start.width() + dw, start.height() + dh);
     QTRY_COMPARE(window.size(), QSize(start.width() + dw, start.height() + dh));
-    QTRY_COMPARE(window.ui.PanelScale->width(), 636 + dw);
-    QCOMPARE(window.ui.PanelScale->height(), 209);
-    QCOMPARE(window.ui.PanelScale->pos(), QPoint(1, 0));
-    QCOMPARE(window.ui.Panel1->geometry(), QRect(1, 210, 636, 205));
-    QVERIFY(!window.ui.DefaultScreenSize1->isChecked());
+    QTRY_COMPARE(window.controls().PanelScale->width(), 636 + dw);
+    QCOMPARE(window.controls().PanelScale->height(), 209);
+    QCOMPARE(window.controls().PanelScale->pos(), QPoint(1, 0));
+    QCOMPARE(window.controls().Panel1->geometry(), QRect(1, 210, 636, 205));
+    QVERIFY(!window.controls().DefaultScreenSize1->isChecked());
     // The scale area keeps its one-pixel seam to the right edge.
-    QCOMPARE(window.centralWidget()->width() - window.ui.PanelScale->geometry().right() - 1, 1);
+    QCOMPARE(
+        window.centralWidget()->width() - window.controls().PanelScale->geometry().right() - 1, 1);
     // Nothing inside the scale area moves: what no longer fits is cut off.
     QList<QRect> after;
-    for (QWidget *child : window.ui.PanelScale->findChildren<QWidget *>())
+    for (QWidget *child : window.controls().PanelScale->findChildren<QWidget *>())
         after << child->geometry();
     QCOMPARE(after, inside);
 }
@@ -468,9 +469,9 @@ void TestMainWindow::maximisingFollowsTheSameRule()
     TfrmGuitar &window = forms.guitar();
     window.showMaximized();
     QTRY_VERIFY(window.width() > 638);
-    QTRY_COMPARE(window.ui.PanelScale->width(), 636 + window.width() - 638);
-    QVERIFY(!window.ui.DefaultScreenSize1->isChecked());
-    QCOMPARE(window.ui.Panel1->width(), 636);
+    QTRY_COMPARE(window.controls().PanelScale->width(), 636 + window.width() - 638);
+    QVERIFY(!window.controls().DefaultScreenSize1->isChecked());
+    QCOMPARE(window.controls().Panel1->width(), 636);
 }
 
 void TestMainWindow::defaultScreenSizeRestores()
@@ -479,18 +480,18 @@ void TestMainWindow::defaultScreenSizeRestores()
     TfrmGuitar &window = forms.guitar();
     const QSize recorded = window.size();
     window.resize(recorded.width() + 100, recorded.height() + 70);
-    QTRY_COMPARE(window.ui.PanelScale->width(), 736);
-    QVERIFY(!window.ui.DefaultScreenSize1->isChecked());
+    QTRY_COMPARE(window.controls().PanelScale->width(), 736);
+    QVERIFY(!window.controls().DefaultScreenSize1->isChecked());
 
-    window.ui.DefaultScreenSize1->trigger();
+    window.controls().DefaultScreenSize1->trigger();
     QTRY_COMPARE(window.size(), recorded);
-    QTRY_COMPARE(window.ui.PanelScale->width(), 636);
+    QTRY_COMPARE(window.controls().PanelScale->width(), 636);
     QCOMPARE(window.centralWidget()->size(), defaultClient);
-    QVERIFY(window.ui.DefaultScreenSize1->isChecked());
+    QVERIFY(window.controls().DefaultScreenSize1->isChecked());
     // Still so once every pending size change has arrived.
     QTest::qWait(50);
-    QVERIFY(window.ui.DefaultScreenSize1->isChecked());
-    QCOMPARE(window.ui.PanelScale->width(), 636);
+    QVERIFY(window.controls().DefaultScreenSize1->isChecked());
+    QCOMPARE(window.controls().PanelScale->width(), 636);
 }
 
 void TestMainWindow::defaultScreenSizeAtDefaultSizeChangesNothing()
@@ -498,10 +499,10 @@ void TestMainWindow::defaultScreenSizeAtDefaultSizeChangesNothing()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     const QStringList before = stateOf(window);
-    window.ui.DefaultScreenSize1->trigger();
+    window.controls().DefaultScreenSize1->trigger();
     QTest::qWait(50);
     QCOMPARE(stateOf(window), before);
-    QVERIFY(window.ui.DefaultScreenSize1->isChecked());
+    QVERIFY(window.controls().DefaultScreenSize1->isChecked());
 }
 
 void TestMainWindow::draggingBackToDefaultLeavesTheMarkOff()
@@ -510,11 +511,11 @@ void TestMainWindow::draggingBackToDefaultLeavesTheMarkOff()
     TfrmGuitar &window = forms.guitar();
     const QSize recorded = window.size();
     window.resize(recorded.width() - 40, recorded.height());
-    QTRY_COMPARE(window.ui.PanelScale->width(), 596);
+    QTRY_COMPARE(window.controls().PanelScale->width(), 596);
     window.resize(recorded);
     QTRY_COMPARE(window.size(), recorded);
-    QTRY_COMPARE(window.ui.PanelScale->width(), 636);
-    QVERIFY(!window.ui.DefaultScreenSize1->isChecked());
+    QTRY_COMPARE(window.controls().PanelScale->width(), 636);
+    QVERIFY(!window.controls().DefaultScreenSize1->isChecked());
 }
 
 void TestMainWindow::guitarCursorOnDesignedControls_data()
@@ -610,7 +611,7 @@ void TestMainWindow::aboutOpensAndClosesAgain()
         const bool byButton = round % 2 == 0;
         bool wasModal = false;
         QString caption;
-        const bool opened = whileModal([&] { window.ui.About1->trigger(); },
+        const bool opened = whileModal([&] { window.controls().About1->trigger(); },
             [&](QWidget *dialog) {
                 wasModal = dialog == AboutForm && AboutForm->isVisible()
                     && AboutForm->windowModality() == Qt::ApplicationModal;
@@ -636,7 +637,7 @@ void TestMainWindow::aboutBoxAsDesigned()
     Forms forms;
     TAboutForm &about = *AboutForm;
     bool centred = false;
-    QVERIFY(whileModal([&] { forms.guitar().ui.About1->trigger(); },
+    QVERIFY(whileModal([&] { forms.guitar().controls().About1->trigger(); },
         [&](QWidget *dialog) {
             const QPoint screenCentre = dialog->screen()->availableGeometry().center();
             centred = dialog == &about
@@ -663,13 +664,13 @@ void TestMainWindow::aboutBoxAsDesigned()
     QCOMPARE(title->text(), QStringLiteral("Fretlark"));
     QCOMPARE(title->font().pixelSize(), 16);
     QVERIFY(title->font().bold());
-    QCOMPARE(title->palette().color(QPalette::WindowText), navy);
+    QCOMPARE(title->palette().color(QPalette::WindowText), captionNavy);
     QLabel *version = about.ui.StaticText3;
     QCOMPARE(version->pos(), QPoint(9, 30));
     QCOMPARE(version->text(), QStringLiteral("version 2.0 release 1"));
     QCOMPARE(version->font().pixelSize(), 12);
     QVERIFY(!version->font().bold());
-    QCOMPARE(version->palette().color(QPalette::WindowText), navy);
+    QCOMPARE(version->palette().color(QPalette::WindowText), captionNavy);
 
     QLabel *picture = about.ui.Image1;
     QCOMPARE(picture->geometry(), QRect(124, 76, 105, 73));
@@ -702,13 +703,13 @@ void TestMainWindow::hintsDoesNothing()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, QStringLiteral("Dorian mode"));
+    choose(window.controls().cmbScales, QStringLiteral("Dorian mode"));
     doubleClick(window.findChild<TMusic *>(QStringLiteral("noteD")));
     const QStringList before = stateOf(window);
-    window.ui.Hints1->trigger();
+    window.controls().Hints1->trigger();
     QTest::qWait(20);
     QCOMPARE(stateOf(window), before);
-    QVERIFY(!window.ui.Hints1->isChecked());
+    QVERIFY(!window.controls().Hints1->isChecked());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -717,7 +718,7 @@ void TestMainWindow::exitClosesTheWindow()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     // The program's message loop, as start-up runs it, until Exit closes the window.
-    QTimer::singleShot(0, &window, [&] { window.ui.Exit1->trigger(); });
+    QTimer::singleShot(0, &window, [&] { window.controls().Exit1->trigger(); });
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
@@ -741,9 +742,9 @@ void TestMainWindow::seamsBevelsAndLegendAsDrawn()
         QCOMPARE(pixel(image, x, 209), teal);
 
     // Each panel: a raised ring outside a lowered one.
-    const QColor light = plain(window.ui.PanelScale->palette().color(QPalette::Light));
-    const QColor dark = plain(window.ui.PanelScale->palette().color(QPalette::Dark));
-    const QColor face = plain(window.ui.PanelScale->palette().color(QPalette::Button));
+    const QColor light = plain(window.controls().PanelScale->palette().color(QPalette::Light));
+    const QColor dark = plain(window.controls().PanelScale->palette().color(QPalette::Dark));
+    const QColor face = plain(window.controls().PanelScale->palette().color(QPalette::Button));
     QVERIFY(light != dark);
     for (const QRect &panel : { QRect(1, 0, 636, 209), QRect(1, 210, 636, 205) }) {
         const int midX = panel.left() + 250;
@@ -759,11 +760,11 @@ void TestMainWindow::seamsBevelsAndLegendAsDrawn()
         QCOMPARE(pixel(image, panel.left() + 2, midY), face);
     }
 
-    // The legend: a white dot and a navy dot, black-outlined, 9 pixels across in 13 × 9.
+    // The legend: a white dot and a captionNavy dot, black-outlined, 9 pixels across in 13 × 9.
     const QPoint white = QPoint(1 + 104, 195);
     const QPoint root = QPoint(1 + 208, 195);
     QCOMPARE(pixel(image, white.x() + 6, white.y() + 4), QColor(Qt::white));
-    QCOMPARE(pixel(image, root.x() + 6, root.y() + 4), navy);
+    QCOMPARE(pixel(image, root.x() + 6, root.y() + 4), captionNavy);
     for (const QPoint &mark : { white, root }) {
         QCOMPARE(pixel(image, mark.x() + 2, mark.y() + 4), QColor(Qt::black));
         QCOMPARE(pixel(image, mark.x() + 10, mark.y() + 4), QColor(Qt::black));
@@ -810,13 +811,13 @@ void TestMainWindow::editBackgroundsAndBorders()
         bool blackLine;
     };
     const Case cases[] = {
-        { window.ui.fldKey, silver, true },
-        { window.ui.fldTuning, silver, true },
-        { window.ui.Edit2, menuColour, true },
-        { window.ui.txtMakeup, menuColour, true },
-        { window.ui.fldChordName, menuColour, false },
-        { window.ui.Edit1, menuColour, false },
-        { window.ui.c2f2, menuColour, false },
+        { window.controls().fldKey, silver, true },
+        { window.controls().fldTuning, silver, true },
+        { window.controls().Edit2, menuColour, true },
+        { window.controls().txtMakeup, menuColour, true },
+        { window.controls().fldChordName, menuColour, false },
+        { window.controls().Edit1, menuColour, false },
+        { window.controls().c2f2, menuColour, false },
     };
     for (const Case &item : cases) {
         const QImage image = grabbed(item.edit);
@@ -827,11 +828,11 @@ void TestMainWindow::editBackgroundsAndBorders()
             QCOMPARE(pixel(image, image.width() - 1, midY), QColor(Qt::black));
             QCOMPARE(pixel(image, image.width() / 2, 0), QColor(Qt::black));
         }
-        QVERIFY2(item.edit->isReadOnly() == (item.edit != window.ui.fldChordName),
+        QVERIFY2(item.edit->isReadOnly() == (item.edit != window.controls().fldChordName),
             qPrintable(item.edit->objectName()));
     }
     // No border at all around the chord name.
-    const QImage name = grabbed(window.ui.fldChordName);
+    const QImage name = grabbed(window.controls().fldChordName);
     QCOMPARE(pixel(name, 0, name.height() / 2), menuColour);
     QCOMPARE(pixel(name, name.width() / 2, 0), menuColour);
 }

@@ -60,7 +60,7 @@ bool near(const QRect &a, const QRect &b, int tolerance)
 
 QString statusText()
 {
-    return frmGuitar->ui.StatusBar1->panelText(0);
+    return frmGuitar->controls().StatusBar1->panelText(0);
 }
 
 } // namespace
@@ -227,7 +227,7 @@ void TestPrinting::printedPicture()
     lightUp(window);
     // A wider window prints the same region.
     window.resize(window.width() + 100, window.height());
-    QTRY_COMPARE(window.ui.PanelScale->width(), 736);
+    QTRY_COMPARE(window.controls().PanelScale->width(), 736);
 
     Answers answers;
     answers.onOptions = pressPrint;
@@ -244,7 +244,7 @@ void TestPrinting::printedPicture()
                        .arg(bounds.y())
                        .arg(bounds.width())
                        .arg(bounds.height())));
-    const QImage shown = window.ui.client->grab(sourceRect(region).toQRect()).toImage();
+    const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
     const double difference = pictureDifference(page.copy(bounds), shown);
     QVERIFY2(difference < 10, qPrintable(QString::number(difference)));
 }
@@ -302,7 +302,7 @@ void TestPrinting::sizeIsHundredAtEveryShowing()
             QTest::keyClick(dialog.ui.SpinEdit1, Qt::Key_Down);
         pressPrint(dialog);
     };
-    runCommand(m_forms->guitar().ui.Print1, at60);
+    runCommand(m_forms->guitar().controls().Print1, at60);
     QCOMPARE(printPercent, 60);
     QVERIFY(QFile::exists(pdf()));
 
@@ -312,7 +312,7 @@ void TestPrinting::sizeIsHundredAtEveryShowing()
         sizeShown = dialog.ui.SpinEdit1->value();
         pressCancel(dialog);
     };
-    runCommand(m_forms->guitar().ui.Print1, again);
+    runCommand(m_forms->guitar().controls().Print1, again);
     QCOMPARE(sizeShown, 100);
 }
 
@@ -349,7 +349,7 @@ void TestPrinting::typedSize()
         fieldText = dialog.ui.SpinEdit1->text();
         pressPrint(dialog);
     };
-    runCommand(m_forms->guitar().ui.Print1, answers);
+    runCommand(m_forms->guitar().controls().Print1, answers);
 
     QCOMPARE(fieldText, fieldAfter);
     QCOMPARE(printPercent, printed);
@@ -373,7 +373,7 @@ void TestPrinting::enterAndEscapePressNothing()
         openAfterKeys = dialog.isVisible() && !printConfirmed;
         pressCancel(dialog);
     };
-    runCommand(m_forms->guitar().ui.Print1, answers);
+    runCommand(m_forms->guitar().controls().Print1, answers);
     QVERIFY(openAfterKeys);
     QVERIFY(!QFile::exists(pdf()));
 }
@@ -386,7 +386,7 @@ void TestPrinting::cancelPrintsNothing()
         typeSize(dialog, QStringLiteral("70"));
         pressCancel(dialog);
     };
-    runCommand(m_forms->guitar().ui.PrintChords1, answers);
+    runCommand(m_forms->guitar().controls().PrintChords1, answers);
 
     QCOMPARE(answers.optionsShown, 1);
     QVERIFY(!printConfirmed);
@@ -457,7 +457,7 @@ void TestPrinting::pageThatCannotBeBegun()
     Printer().setOutputFileName(nowhere);
     Answers answers;
     answers.onOptions = pressPrint;
-    runCommand(m_forms->guitar().ui.Print1, answers);
+    runCommand(m_forms->guitar().controls().Print1, answers);
 
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY2(answers.messages.first().contains(nowhere), qPrintable(answers.messages.first()));

@@ -162,7 +162,7 @@ void TestPrintingThroughCups::defaultPrinterNamed()
         named = dialog.ui.Edit1->text();
         pressCancel(dialog);
     };
-    runCommand(m_forms->guitar().ui.Print1, answers);
+    runCommand(m_forms->guitar().controls().Print1, answers);
     QCOMPARE(named, m_queue);
     QCOMPARE(deliveredPages(), QStringList());
 }
@@ -189,7 +189,7 @@ void TestPrintingThroughCups::regionPrinted()
 
     const QStringList pages = deliveredPages();
     QCOMPARE(pages.size(), 1);
-    const QImage shown = window.ui.client->grab(sourceRect(region).toQRect()).toImage();
+    const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
     checkPicture(pages.first(), pageRect(region, 10, Printer()), shown);
 }
 
@@ -198,17 +198,17 @@ void TestPrintingThroughCups::printScreenAtPhysicalSize()
     TfrmGuitar &window = m_forms->guitar();
     lightUp(window);
     Answers answers;
-    runCommand(window.ui.PrintScreen1, answers);
+    runCommand(window.controls().PrintScreen1, answers);
     QCOMPARE(answers.optionsShown, 0);
     QCOMPARE(answers.messages, QStringList());
 
     const QStringList pages = deliveredPages();
     QCOMPARE(pages.size(), 1);
     // 638 x 434 screen pixels at 96 per inch.
-    const QSize client = window.ui.client->size();
+    const QSize client = window.controls().client->size();
     QCOMPARE(client, QSize(638, 434));
     checkPicture(pages.first(), TRect { 0, 0, 638 * 600 / 96, 434 * 600 / 96 },
-        window.ui.client->grab().toImage());
+        window.controls().client->grab().toImage());
 }
 
 void TestPrintingThroughCups::refusedJobReported()
@@ -216,11 +216,11 @@ void TestPrintingThroughCups::refusedJobReported()
     lp({ QStringLiteral("cupsreject"), m_queue });
     Answers answers;
     answers.onOptions = pressPrint;
-    runCommand(m_forms->guitar().ui.PrintChords1, answers);
+    runCommand(m_forms->guitar().controls().PrintChords1, answers);
 
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY2(answers.messages.first().contains(m_queue), qPrintable(answers.messages.first()));
-    QCOMPARE(m_forms->guitar().ui.StatusBar1->panelText(0), QString());
+    QCOMPARE(m_forms->guitar().controls().StatusBar1->panelText(0), QString());
     QCOMPARE(deliveredPages(), QStringList());
 }
 
@@ -239,7 +239,7 @@ void TestPrintingThroughCups::setupChoiceNamedNextTime()
         }
         dialog.close();
     };
-    runCommand(window.ui.PrintSetup1, setup);
+    runCommand(window.controls().PrintSetup1, setup);
     QVERIFY(chosen);
     QCOMPARE(Printer().PrinterIndex(), Printer().Printers().indexOf(m_otherQueue));
 
@@ -249,7 +249,7 @@ void TestPrintingThroughCups::setupChoiceNamedNextTime()
         named = dialog.ui.Edit1->text();
         pressPrint(dialog);
     };
-    runCommand(window.ui.Print1, print);
+    runCommand(window.controls().Print1, print);
     QCOMPARE(named, m_otherQueue);
     QCOMPARE(deliveredPages().size(), 1);
     const QString completed = lp({ QStringLiteral("lpstat"), QStringLiteral("-W"),

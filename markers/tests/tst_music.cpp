@@ -1,3 +1,4 @@
+#include "MarkerTesting.h"
 #include "Music.h"
 
 #include <QEvent>
@@ -11,40 +12,6 @@ TMarkerMessage record(int msg, int wParam, int lParam, int result)
 {
     return TMarkerMessage { msg, wParam, lParam, result };
 }
-
-enum class Look
-{
-    Hidden,
-    White,
-    Navy,
-    Black
-};
-
-template <class Marker> Look lookOf(const Marker &marker)
-{
-    if (marker.brushStyle() == TShape::bsClear && marker.penStyle() == TShape::psClear)
-        return Look::Hidden;
-    if (marker.brushColor() == markerNavy)
-        return Look::Navy;
-    if (marker.brushColor() == QColor(Qt::black))
-        return Look::Black;
-    return Look::White;
-}
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The marker painted over a grey ground, as a user would see it.
 QImage picture(QWidget &marker)

@@ -35,7 +35,7 @@ using Pitches = QStringList;
 Pitches pitchesOf(const TfrmGuitar &window)
 {
     Pitches pitches;
-    for (const auto &string : window.neckMarkers) {
+    for (const auto &string : window.neck().markers()) {
         QStringList line;
         for (const TMusic *marker : string)
             line << QString::number(marker->Note());
@@ -59,33 +59,18 @@ Pitches pitchesFor(const Tuning &tuning)
 
 QStringList neckLetters(const TfrmGuitar &window)
 {
-    const auto &ui = window.ui;
+    const auto &ui = window.controls();
     return { ui.LabelE->text(), ui.LabelA->text(), ui.LabelD->text(), ui.LabelG->text(),
         ui.LabelB->text(), ui.LabelE2->text() };
-}
-
-QString lookOf(const TShape *marker)
-{
-    if (marker->brushStyle() == TShape::bsClear && marker->penStyle() == TShape::psClear)
-        return QStringLiteral("hidden");
-    if (marker->brushStyle() == TShape::bsSolid && marker->penStyle() == TShape::psSolid) {
-        if (marker->brushColor() == QColor(Qt::white))
-            return QStringLiteral("white");
-        if (marker->brushColor() == markerNavy)
-            return QStringLiteral("navy");
-        if (marker->brushColor() == QColor(Qt::black))
-            return QStringLiteral("black");
-    }
-    return QStringLiteral("odd");
 }
 
 // What the neck shows, marker by marker, low E string first.
 QStringList neckLooks(const TfrmGuitar &window)
 {
     QStringList looks;
-    for (const auto &string : window.neckMarkers)
+    for (const auto &string : window.neck().markers())
         for (const TMusic *marker : string)
-            looks << marker->objectName() + QLatin1Char(' ') + lookOf(marker);
+            looks << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
     return looks;
 }
 
@@ -94,14 +79,14 @@ QStringList neckLooks(const TfrmGuitar &window)
 QStringList chordArea(const TfrmGuitar &window)
 {
     QStringList shown;
-    for (const auto &position : window.chordMarkers)
+    for (const auto &position : window.chordDiagrams().markers())
         for (const auto &row : position)
             for (const TNote *marker : row)
-                shown << marker->objectName() + QLatin1Char(' ') + lookOf(marker);
-    for (const auto &position : window.fretBoxes)
+                shown << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
+    for (const auto &position : window.chordDiagrams().fretBoxes())
         for (const QLineEdit *box : position)
             shown << box->objectName() + QLatin1Char(' ') + box->text();
-    const auto &ui = window.ui;
+    const auto &ui = window.controls();
     shown << ui.fldChordName->text() << ui.txtMakeup->text();
     for (const QLabel *letter :
         { ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6 })
@@ -146,7 +131,7 @@ void click(QPushButton *button)
 bool withDialog(TfrmGuitar &window, const std::function<void(TfrmRetune &)> &onDialog)
 {
     bool wasRetune = false;
-    const bool appeared = whileModal([&] { click(window.ui.Button1); },
+    const bool appeared = whileModal([&] { click(window.controls().Button1); },
         [&](QWidget *dialog) {
             wasRetune = dialog == frmRetune;
             if (wasRetune && QTest::qWaitForWindowActive(dialog))
@@ -175,7 +160,7 @@ bool retune(TfrmGuitar &window, const Entries &entries = {})
 
 void showScale(TfrmGuitar &window, TMusic *key)
 {
-    choose(window.ui.cmbScales, QStringLiteral("Major (Ionian mode)"));
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
     doubleClick(key);
 }
 
@@ -298,7 +283,7 @@ void RetuneTest::enterAndEscapePressNoButton()
     QVERIFY(openAfterEscape);
     QCOMPARE(listed, 12); // the typed text is not added to the list
     QCOMPARE(typed, QStringLiteral("H"));
-    QCOMPARE(forms.guitar().ui.fldTuning->text(), QStringLiteral("standard"));
+    QCOMPARE(forms.guitar().controls().fldTuning->text(), QStringLiteral("standard"));
 }
 
 void RetuneTest::retuneWithInitialEntriesLeavesStandardPitches()
@@ -309,17 +294,17 @@ void RetuneTest::retuneWithInitialEntriesLeavesStandardPitches()
     const QStringList standardDisplay = neckLooks(window);
     QCOMPARE(standardDisplay.filter(QStringLiteral(" white")).size(), 72);
     QCOMPARE(standardDisplay.filter(QStringLiteral(" navy")).size(), 12);
-    click(window.ui.btnClearFrets);
+    click(window.controls().btnClearFrets);
 
     QVERIFY(retune(window));
     QCOMPARE(pitchesOf(window), pitchesFor(standardTuning));
     QCOMPARE(neckLetters(window), QStringList({ "E", "A", "D", "G", "B", "E" }));
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("E A D G B E"));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("E A D G B E"));
 
     // No longer "standard": the markers light by their own pitches, to the same effect.
     doubleClick(window.findChild<TMusic *>(QStringLiteral("noteC")));
     QCOMPARE(neckLooks(window), standardDisplay);
-    QCOMPARE(window.ui.fldKey->text(), QStringLiteral("C"));
+    QCOMPARE(window.controls().fldKey->text(), QStringLiteral("C"));
 }
 
 void RetuneTest::retuneOneString_data()
@@ -353,12 +338,12 @@ void RetuneTest::retuneOneString()
     Tuning tuning = standardTuning;
     tuning[string] = openPitch;
     QCOMPARE(pitchesOf(window), pitchesFor(tuning));
-    QCOMPARE(window.neckMarkers[string][0]->Note(), openPitch);
-    QCOMPARE(window.neckMarkers[string][1]->Note(), (openPitch + 1) % 12);
+    QCOMPARE(window.neck().markers()[string][0]->Note(), openPitch);
+    QCOMPARE(window.neck().markers()[string][1]->Note(), (openPitch + 1) % 12);
     QStringList letters = { "E", "A", "D", "G", "B", "E" };
     letters[string] = typed;
     QCOMPARE(neckLetters(window), letters);
-    QCOMPARE(window.ui.fldTuning->text(), tuningText);
+    QCOMPARE(window.controls().fldTuning->text(), tuningText);
 }
 
 void RetuneTest::retunesStartFromStandardPitches()
@@ -372,12 +357,12 @@ void RetuneTest::retunesStartFromStandardPitches()
     // The entries are kept, so "Retune" again gives the same neck.
     QVERIFY(retune(window));
     QCOMPARE(pitchesOf(window), pitchesFor(dropDUpC));
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("D A D G C E"));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("D A D G C E"));
 
     QVERIFY(retune(window, { { "ComboBox3", "A" } }));
     QCOMPARE(pitchesOf(window), pitchesFor({ 5, 0, 5, 0, 3, 7 }));
     QCOMPARE(neckLetters(window), QStringList({ "D", "A", "D", "A", "C", "E" }));
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("D A D A C E"));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("D A D A C E"));
 }
 
 void RetuneTest::scaleShownAfterRetuneFollowsNewPitches()
@@ -388,7 +373,7 @@ void RetuneTest::scaleShownAfterRetuneFollowsNewPitches()
     QVERIFY(retune(window, { { "ComboBox6", "D" } }));
 
     // C on the A string, third fret.
-    showScale(window, window.neckMarkers[1][3]);
+    showScale(window, window.neck().markers()[1][3]);
 
     const QList<int> cMajor = { 3, 5, 7, 8, 10, 0, 2 };
     QStringList expected;
@@ -398,13 +383,14 @@ void RetuneTest::scaleShownAfterRetuneFollowsNewPitches()
             const QString look = pitch == 3 ? QStringLiteral("navy")
                 : cMajor.contains(pitch)    ? QStringLiteral("white")
                                             : QStringLiteral("hidden");
-            expected << window.neckMarkers[string][fret]->objectName() + QLatin1Char(' ') + look;
+            expected << window.neck().markers()[string][fret]->objectName() + QLatin1Char(' ')
+                    + look;
         }
     }
     QCOMPARE(neckLooks(window), expected);
-    QCOMPARE(window.ui.fldKey->text(), QStringLiteral("C"));
+    QCOMPARE(window.controls().fldKey->text(), QStringLiteral("C"));
     // The low E string's first fret is F in standard tuning, D# now.
-    QCOMPARE(lookOf(window.neckMarkers[0][1]), QStringLiteral("hidden"));
+    QCOMPARE(lookOf(*window.neck().markers()[0][1]), Look::Hidden);
 }
 
 void RetuneTest::scaleShownBeforeStaysWhereItWas()
@@ -413,20 +399,20 @@ void RetuneTest::scaleShownBeforeStaysWhereItWas()
     TfrmGuitar &window = forms.guitar();
     showScale(window, window.findChild<TMusic *>(QStringLiteral("noteC")));
     const QStringList display = neckLooks(window);
-    const QString steps = window.ui.Edit2->text();
-    QVERIFY(!window.ui.fldKey->text().isEmpty());
+    const QString steps = window.controls().Edit2->text();
+    QVERIFY(!window.controls().fldKey->text().isEmpty());
 
     QVERIFY(retune(window, { { "ComboBox6", "D" } }));
     QCOMPARE(neckLooks(window), display);
-    QCOMPARE(window.ui.fldKey->text(), QString());
-    QCOMPARE(window.ui.Edit2->text(), steps);
+    QCOMPARE(window.controls().fldKey->text(), QString());
+    QCOMPARE(window.controls().Edit2->text(), steps);
 
     doubleClick(window.findChild<TMusic *>(QStringLiteral("noteC")));
     const QStringList retunedDisplay = neckLooks(window);
     QVERIFY(retunedDisplay != display);
-    click(window.ui.Button2);
+    click(window.controls().Button2);
     QCOMPARE(neckLooks(window), retunedDisplay);
-    QCOMPARE(window.ui.fldKey->text(), QString());
+    QCOMPARE(window.controls().fldKey->text(), QString());
 }
 
 void RetuneTest::closingWithoutRetuneChangesNothing_data()
@@ -443,10 +429,10 @@ void RetuneTest::closingWithoutRetuneChangesNothing()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     QVERIFY(retune(window, { { "ComboBox6", "D" } }));
-    showScale(window, window.neckMarkers[1][3]);
+    showScale(window, window.neck().markers()[1][3]);
     const Pitches pitches = pitchesOf(window);
     const QStringList letters = neckLetters(window);
-    const QString tuningText = window.ui.fldTuning->text();
+    const QString tuningText = window.controls().fldTuning->text();
     const QStringList display = neckLooks(window);
 
     bool closed = false;
@@ -462,9 +448,9 @@ void RetuneTest::closingWithoutRetuneChangesNothing()
     QVERIFY(closed);
     QCOMPARE(pitchesOf(window), pitches);
     QCOMPARE(neckLetters(window), letters);
-    QCOMPARE(window.ui.fldTuning->text(), tuningText);
+    QCOMPARE(window.controls().fldTuning->text(), tuningText);
     QCOMPARE(neckLooks(window), display);
-    QCOMPARE(window.ui.fldKey->text(), QString());
+    QCOMPARE(window.controls().fldKey->text(), QString());
 
     // The edited entries come back at the next opening, also after "Reset Standard".
     const QStringList edited = { "D", "A", "C", "G", "B", "F#" };
@@ -474,7 +460,7 @@ void RetuneTest::closingWithoutRetuneChangesNothing()
         click(dialog.ui.btnCancel);
     }));
     QCOMPARE(shown, edited);
-    click(window.ui.Button2);
+    click(window.controls().Button2);
     QVERIFY(withDialog(window, [&](TfrmRetune &dialog) {
         shown = entryTexts();
         click(dialog.ui.btnCancel);
@@ -492,19 +478,19 @@ void RetuneTest::resetStandardRestoresTheNeck()
     QCOMPARE(pitchesOf(window), pitchesFor({ 5, 10, 3, 8, 0, 6 }));
     QCOMPARE(neckLetters(window), QStringList({ "D", "G", "C", "F", "A", "D#" }));
 
-    click(window.ui.Button2);
+    click(window.controls().Button2);
     QCOMPARE(pitchesOf(window), pitchesFor(standardTuning));
     QCOMPARE(neckLetters(window), QStringList({ "E", "A", "D", "G", "B", "E" }));
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("standard"));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("standard"));
 }
 
 void RetuneTest::chordAreaNeverChanges()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbChordKey, 3);
-    choose(window.ui.cmbChordType, 0);
-    click(window.ui.btnShowChord);
+    choose(window.controls().cmbChordKey, 3);
+    choose(window.controls().cmbChordType, 0);
+    click(window.controls().btnShowChord);
     const QStringList chords = chordArea(window);
     QVERIFY(!chords.filter(QStringLiteral(" white")).isEmpty());
 
@@ -512,7 +498,7 @@ void RetuneTest::chordAreaNeverChanges()
     QCOMPARE(chordArea(window), chords);
     QVERIFY(withDialog(window, [](TfrmRetune &dialog) { click(dialog.ui.btnCancel); }));
     QCOMPARE(chordArea(window), chords);
-    click(window.ui.Button2);
+    click(window.controls().Button2);
     QCOMPARE(chordArea(window), chords);
     QCOMPARE(chords.mid(chords.size() - 6), QStringList({ "E", "B", "G", "D", "A", "E" }));
 }
@@ -572,7 +558,7 @@ void RetuneTest::refusesEntryThatIsNoNoteName()
         typedAfterBox = entry(qPrintable(entryName))->currentText();
         pitchesAfterBox = pitchesOf(window);
         lettersAfterBox = neckLetters(window);
-        tuningAfterBox = window.ui.fldTuning->text();
+        tuningAfterBox = window.controls().fldTuning->text();
 
         type(entry(qPrintable(entryName)), correction);
         click(dialog.ui.btnRetune);
@@ -591,13 +577,13 @@ void RetuneTest::refusesEntryThatIsNoNoteName()
 
     // Once corrected, "Retune" goes through with every entry.
     QVERIFY(closedAfterCorrection);
-    QCOMPARE(window.neckMarkers[1][0]->Note(), 10);
+    QCOMPARE(window.neck().markers()[1][0]->Note(), 10);
     QCOMPARE(neckLetters(window).at(1), QStringLiteral("G"));
     QStringList corrected = { "E", "G", "D", "G", "B", "E" };
     for (int string = 0; string < 6; ++string)
         if (entryName == QLatin1String(entryNames[string]))
             corrected[string] = correction;
-    QCOMPARE(window.ui.fldTuning->text(), corrected.join(QLatin1Char(' ')));
+    QCOMPARE(window.controls().fldTuning->text(), corrected.join(QLatin1Char(' ')));
 }
 
 QTEST_MAIN(RetuneTest)

@@ -45,24 +45,9 @@ QLineEdit *fretBox(TfrmGuitar &guitar, int position, int column)
 
 QWidget *diagramPanel(TfrmGuitar &guitar, int position)
 {
-    QWidget *const panels[positionCount] = { guitar.ui.Panel2, guitar.ui.Panel5, guitar.ui.Panel3 };
+    QWidget *const panels[positionCount]
+        = { guitar.controls().Panel2, guitar.controls().Panel5, guitar.controls().Panel3 };
     return panels[position];
-}
-
-// '.' hidden, 'W' white, 'B' black, 'N' navy, '?' anything else.
-char lookOf(const TShape &marker)
-{
-    if (marker.brushStyle() == TShape::bsClear && marker.penStyle() == TShape::psClear)
-        return '.';
-    if (marker.brushStyle() != TShape::bsSolid || marker.penStyle() != TShape::psSolid)
-        return '?';
-    if (marker.brushColor() == QColor(Qt::white))
-        return 'W';
-    if (marker.brushColor() == QColor(Qt::black))
-        return 'B';
-    if (marker.brushColor() == markerNavy)
-        return 'N';
-    return '?';
 }
 
 // The diagrams as the user sees them: one text per string row, "P<n> <row>: "
@@ -74,7 +59,8 @@ QStringList diagrams(TfrmGuitar &guitar)
         for (int row = 0; row < rowCount; ++row) {
             QString looks;
             for (int column = 0; column < columnCount; ++column)
-                looks += QLatin1Char(lookOf(*chordMarker(guitar, position, row, column)));
+                looks
+                    += QLatin1Char(lookLetter(lookOf(*chordMarker(guitar, position, row, column))));
             rows << QStringLiteral("P%1 %2: %3").arg(position + 1).arg(row + 1).arg(looks);
         }
     }
@@ -127,9 +113,9 @@ QStringList expectedBoxes(const std::string &code)
 QString neckLooks(TfrmGuitar &guitar)
 {
     QString looks;
-    for (const auto &string : guitar.neckMarkers) {
+    for (const auto &string : guitar.neck().markers()) {
         for (TMusic *marker : string)
-            looks += QLatin1Char(lookOf(*marker));
+            looks += QLatin1Char(lookLetter(lookOf(*marker)));
     }
     return looks;
 }
@@ -139,10 +125,10 @@ QStringList windowState(TfrmGuitar &guitar)
 {
     QStringList state = diagrams(guitar);
     state << boxTexts(guitar);
-    state << QStringLiteral("name ") + guitar.ui.fldChordName->text()
-          << QStringLiteral("makeup ") + guitar.ui.txtMakeup->text()
-          << QStringLiteral("key field ") + guitar.ui.fldKey->text()
-          << QStringLiteral("steps ") + guitar.ui.Edit2->text()
+    state << QStringLiteral("name ") + guitar.controls().fldChordName->text()
+          << QStringLiteral("makeup ") + guitar.controls().txtMakeup->text()
+          << QStringLiteral("key field ") + guitar.controls().fldKey->text()
+          << QStringLiteral("steps ") + guitar.controls().Edit2->text()
           << QStringLiteral("neck ") + neckLooks(guitar);
     return state;
 }
@@ -152,11 +138,12 @@ QStringList chordArea(TfrmGuitar &guitar)
 {
     QStringList state = diagrams(guitar);
     state << boxTexts(guitar);
-    state << QStringLiteral("name ") + guitar.ui.fldChordName->text()
-          << QStringLiteral("makeup ") + guitar.ui.txtMakeup->text();
+    state << QStringLiteral("name ") + guitar.controls().fldChordName->text()
+          << QStringLiteral("makeup ") + guitar.controls().txtMakeup->text();
     QString letters;
-    for (QLabel *label : { guitar.ui.Label1, guitar.ui.Label2, guitar.ui.Label3, guitar.ui.Label4,
-             guitar.ui.Label5, guitar.ui.Label6 })
+    for (QLabel *label :
+        { guitar.controls().Label1, guitar.controls().Label2, guitar.controls().Label3,
+            guitar.controls().Label4, guitar.controls().Label5, guitar.controls().Label6 })
         letters += label->text();
     state << QStringLiteral("letters ") + letters;
     QString notes;
@@ -173,16 +160,16 @@ void click(QPushButton *button)
 
 void showChord(TfrmGuitar &guitar, const QString &key, const QString &type)
 {
-    choose(guitar.ui.cmbChordKey, key);
-    choose(guitar.ui.cmbChordType, type);
-    click(guitar.ui.btnShowChord);
+    choose(guitar.controls().cmbChordKey, key);
+    choose(guitar.controls().cmbChordType, type);
+    click(guitar.controls().btnShowChord);
 }
 
 // Lights the neck with a scale, so the key field and the step text are filled.
 void showScaleOnNeck(TfrmGuitar &guitar)
 {
-    choose(guitar.ui.cmbScales, 0);
-    doubleClick(guitar.neckMarkers[0][8]);
+    choose(guitar.controls().cmbScales, 0);
+    doubleClick(guitar.neck().markers()[0][8]);
 }
 
 } // namespace
@@ -227,7 +214,7 @@ void TestChordDiagrams::markersAtStart()
                 const int top = column == 0 ? squareTops[row] : dotTops[row];
                 QCOMPARE(marker->geometry(), QRect(columnLefts[column], top, 13, 9));
                 QCOMPARE(marker->shape(), column == 0 ? TShape::stRoundSquare : TShape::stCircle);
-                QVERIFY2(lookOf(*marker) == '.', qPrintable(name));
+                QVERIFY2(lookOf(*marker) == Look::Hidden, qPrintable(name));
                 QCOMPARE(marker->Note(), 0);
             }
         }
@@ -240,10 +227,10 @@ void TestChordDiagrams::markersAtStart()
             QVERIFY(box->text().isEmpty());
         }
     }
-    QVERIFY(guitar.ui.fldChordName->text().isEmpty());
-    QVERIFY(guitar.ui.txtMakeup->text().isEmpty());
-    QCOMPARE(guitar.ui.cmbChordKey->currentIndex(), -1);
-    QCOMPARE(guitar.ui.cmbChordType->currentIndex(), -1);
+    QVERIFY(guitar.controls().fldChordName->text().isEmpty());
+    QVERIFY(guitar.controls().txtMakeup->text().isEmpty());
+    QCOMPARE(guitar.controls().cmbChordKey->currentIndex(), -1);
+    QCOMPARE(guitar.controls().cmbChordType->currentIndex(), -1);
 }
 
 void TestChordDiagrams::aMajorDrawsTheWorkedExample()
@@ -276,8 +263,8 @@ void TestChordDiagrams::aMajorDrawsTheWorkedExample()
     QCOMPARE(diagrams(guitar), expected);
     QCOMPARE(boxTexts(guitar),
         QStringList({ "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" }));
-    QCOMPARE(guitar.ui.fldChordName->text(), QStringLiteral("A major"));
-    QCOMPARE(guitar.ui.txtMakeup->text(), QStringLiteral("1st 3rd 5th"));
+    QCOMPARE(guitar.controls().fldChordName->text(), QStringLiteral("A major"));
+    QCOMPARE(guitar.controls().txtMakeup->text(), QStringLiteral("1st 3rd 5th"));
 }
 
 void TestChordDiagrams::fretNumbers_data()
@@ -303,7 +290,7 @@ void TestChordDiagrams::fretNumbers()
     Forms forms;
     showChord(forms.guitar(), key, type);
     QCOMPARE(boxTexts(forms.guitar()), boxes);
-    QCOMPARE(forms.guitar().ui.fldChordName->text(), key + QLatin1Char(' ') + type);
+    QCOMPARE(forms.guitar().controls().fldChordName->text(), key + QLatin1Char(' ') + type);
 }
 
 void TestChordDiagrams::secondChordHidesTheFirst()
@@ -342,9 +329,9 @@ void TestChordDiagrams::squareChangesColourWithTheNextChord()
     TfrmGuitar &guitar = forms.guitar();
     TNote *lowE = chordMarker(guitar, 0, 5, 0);
     showChord(guitar, firstKey, QStringLiteral("major"));
-    QCOMPARE(lookOf(*lowE), firstLook);
+    QCOMPARE(lookLetter(lookOf(*lowE)), firstLook);
     showChord(guitar, nextKey, QStringLiteral("major"));
-    QCOMPARE(lookOf(*lowE), nextLook);
+    QCOMPARE(lookLetter(lookOf(*lowE)), nextLook);
 }
 
 void TestChordDiagrams::missingSelectionChangesNothing_data()
@@ -364,14 +351,14 @@ void TestChordDiagrams::missingSelectionChangesNothing()
     TfrmGuitar &guitar = forms.guitar();
     showChord(guitar, QStringLiteral("A"), QStringLiteral("major"));
     showScaleOnNeck(guitar);
-    QVERIFY(!guitar.ui.fldKey->text().isEmpty());
+    QVERIFY(!guitar.controls().fldKey->text().isEmpty());
     if (!keyChosen)
-        choose(guitar.ui.cmbChordKey, -1);
+        choose(guitar.controls().cmbChordKey, -1);
     if (!typeChosen)
-        choose(guitar.ui.cmbChordType, -1);
+        choose(guitar.controls().cmbChordType, -1);
     const QStringList before = windowState(guitar);
 
-    QCOMPARE(acceptMessageBox([&] { click(guitar.ui.btnShowChord); }), noSelection);
+    QCOMPARE(acceptMessageBox([&] { click(guitar.controls().btnShowChord); }), noSelection);
     QCOMPARE(windowState(guitar), before);
 }
 
@@ -380,16 +367,16 @@ void TestChordDiagrams::clearChordsKeepsMakeupAndSelections()
     Forms forms;
     TfrmGuitar &guitar = forms.guitar();
     showChord(guitar, QStringLiteral("C#/Db"), QStringLiteral("minor 7th"));
-    QCOMPARE(guitar.ui.fldChordName->text(), QStringLiteral("C#/Db minor 7th"));
+    QCOMPARE(guitar.controls().fldChordName->text(), QStringLiteral("C#/Db minor 7th"));
 
-    click(guitar.ui.btnClearChords);
+    click(guitar.controls().btnClearChords);
     for (const QString &row : diagrams(guitar))
         QVERIFY2(row.endsWith(QLatin1String(": .....")), qPrintable(row));
     QCOMPARE(boxTexts(guitar), QStringList(12, QString()));
-    QVERIFY(guitar.ui.fldChordName->text().isEmpty());
-    QCOMPARE(guitar.ui.txtMakeup->text(), QStringLiteral("1st b3rd 5th b7th"));
-    QCOMPARE(guitar.ui.cmbChordKey->currentText(), QStringLiteral("C#/Db"));
-    QCOMPARE(guitar.ui.cmbChordType->currentText(), QStringLiteral("minor 7th"));
+    QVERIFY(guitar.controls().fldChordName->text().isEmpty());
+    QCOMPARE(guitar.controls().txtMakeup->text(), QStringLiteral("1st b3rd 5th b7th"));
+    QCOMPARE(guitar.controls().cmbChordKey->currentText(), QStringLiteral("C#/Db"));
+    QCOMPARE(guitar.controls().cmbChordType->currentText(), QStringLiteral("minor 7th"));
 }
 
 void TestChordDiagrams::keyFieldEmptiedNeckKept_data()
@@ -404,19 +391,19 @@ void TestChordDiagrams::keyFieldEmptiedNeckKept()
     QFETCH(QString, button);
     Forms forms;
     TfrmGuitar &guitar = forms.guitar();
-    choose(guitar.ui.cmbChordKey, QStringLiteral("G"));
-    choose(guitar.ui.cmbChordType, QStringLiteral("7th"));
+    choose(guitar.controls().cmbChordKey, QStringLiteral("G"));
+    choose(guitar.controls().cmbChordType, QStringLiteral("7th"));
     showScaleOnNeck(guitar);
     const QString neck = neckLooks(guitar);
-    const QString steps = guitar.ui.Edit2->text();
-    QCOMPARE(guitar.ui.fldKey->text(), QStringLiteral("C"));
+    const QString steps = guitar.controls().Edit2->text();
+    QCOMPARE(guitar.controls().fldKey->text(), QStringLiteral("C"));
     QVERIFY(neck.contains(QLatin1Char('W')) && neck.contains(QLatin1Char('N')));
     QVERIFY(!steps.isEmpty());
 
     click(guitar.findChild<QPushButton *>(button));
-    QVERIFY(guitar.ui.fldKey->text().isEmpty());
+    QVERIFY(guitar.controls().fldKey->text().isEmpty());
     QCOMPARE(neckLooks(guitar), neck);
-    QCOMPARE(guitar.ui.Edit2->text(), steps);
+    QCOMPARE(guitar.controls().Edit2->text(), steps);
 }
 
 void TestChordDiagrams::typedChordNameIsOverwritten_data()
@@ -435,28 +422,28 @@ void TestChordDiagrams::typedChordNameIsOverwritten()
     QFETCH(QString, name);
     Forms forms;
     TfrmGuitar &guitar = forms.guitar();
-    choose(guitar.ui.cmbChordKey, QStringLiteral("G"));
-    choose(guitar.ui.cmbChordType, QStringLiteral("7th"));
-    QTest::keyClicks(guitar.ui.fldChordName, QStringLiteral("my chord"));
-    QCOMPARE(guitar.ui.fldChordName->text(), QStringLiteral("my chord"));
+    choose(guitar.controls().cmbChordKey, QStringLiteral("G"));
+    choose(guitar.controls().cmbChordType, QStringLiteral("7th"));
+    QTest::keyClicks(guitar.controls().fldChordName, QStringLiteral("my chord"));
+    QCOMPARE(guitar.controls().fldChordName->text(), QStringLiteral("my chord"));
 
     click(guitar.findChild<QPushButton *>(button));
-    QCOMPARE(guitar.ui.fldChordName->text(), name);
+    QCOMPARE(guitar.controls().fldChordName->text(), name);
 }
 
 void TestChordDiagrams::everyChordMatchesItsCode()
 {
     Forms forms;
     TfrmGuitar &guitar = forms.guitar();
-    QCOMPARE(guitar.ui.cmbChordType->count(), chordTypeCount);
-    QCOMPARE(guitar.ui.cmbChordKey->count(), 12);
+    QCOMPARE(guitar.controls().cmbChordType->count(), chordTypeCount);
+    QCOMPARE(guitar.controls().cmbChordKey->count(), 12);
     for (int type = 0; type < chordTypeCount; ++type) {
         for (int key = 0; key < 12; ++key) {
-            choose(guitar.ui.cmbChordType, type);
-            choose(guitar.ui.cmbChordKey, key);
-            click(guitar.ui.btnShowChord);
-            const QString chord = guitar.ui.cmbChordKey->itemText(key) + QLatin1Char(' ')
-                + guitar.ui.cmbChordType->itemText(type);
+            choose(guitar.controls().cmbChordType, type);
+            choose(guitar.controls().cmbChordKey, key);
+            click(guitar.controls().btnShowChord);
+            const QString chord = guitar.controls().cmbChordKey->itemText(key) + QLatin1Char(' ')
+                + guitar.controls().cmbChordType->itemText(type);
             const std::string code = chordShape(key, type);
             QVERIFY2(code.size() == 30, qPrintable(chord));
 
@@ -471,8 +458,9 @@ void TestChordDiagrams::everyChordMatchesItsCode()
             }
             QVERIFY2(boxTexts(guitar) == expectedBoxes(code),
                 qPrintable(chord + QStringLiteral(": ") + boxTexts(guitar).join(' ')));
-            QVERIFY2(guitar.ui.fldChordName->text() == chord, qPrintable(chord));
-            QVERIFY2(guitar.ui.txtMakeup->text() == QString::fromStdString(chordMakeup(type)),
+            QVERIFY2(guitar.controls().fldChordName->text() == chord, qPrintable(chord));
+            QVERIFY2(
+                guitar.controls().txtMakeup->text() == QString::fromStdString(chordMakeup(type)),
                 qPrintable(chord));
         }
     }
@@ -487,7 +475,7 @@ void TestChordDiagrams::retuningLeavesTheChordArea()
     QVERIFY(shown.contains(QStringLiteral("letters EBGDAE")));
 
     // Drop D: the low E string down a tone.
-    const bool retuned = whileModal([&] { click(guitar.ui.Button1); },
+    const bool retuned = whileModal([&] { click(guitar.controls().Button1); },
         [](QWidget *dialog) {
             auto *retune = qobject_cast<TfrmRetune *>(dialog);
             if (!retune) {
@@ -498,14 +486,14 @@ void TestChordDiagrams::retuningLeavesTheChordArea()
             click(retune->ui.btnRetune);
         });
     QVERIFY(retuned);
-    QCOMPARE(guitar.ui.fldTuning->text(), QStringLiteral("D A D G B E"));
+    QCOMPARE(guitar.controls().fldTuning->text(), QStringLiteral("D A D G B E"));
     QCOMPARE(chordArea(guitar), shown);
 
-    click(guitar.ui.btnShowChord);
+    click(guitar.controls().btnShowChord);
     QCOMPARE(chordArea(guitar), shown);
 
-    click(guitar.ui.Button2);
-    QCOMPARE(guitar.ui.fldTuning->text(), QStringLiteral("standard"));
+    click(guitar.controls().Button2);
+    QCOMPARE(guitar.controls().fldTuning->text(), QStringLiteral("standard"));
     QCOMPARE(chordArea(guitar), shown);
 }
 
@@ -514,7 +502,8 @@ void TestChordDiagrams::diagramAsPainted()
     Forms forms;
     TfrmGuitar &guitar = forms.guitar();
     showChord(guitar, QStringLiteral("A"), QStringLiteral("major"));
-    const QImage panel = guitar.ui.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage panel
+        = guitar.controls().Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage grid
         = QImage(QStringLiteral(":/chord_grid.png")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grid.size(), QSize(79, 91));

@@ -58,28 +58,13 @@ int standardPitch(int string, int fret)
 
 QList<TMusic *> neckOf(TfrmGuitar &window)
 {
-    return window.ui.PanelScale->findChildren<TMusic *>();
+    return window.controls().PanelScale->findChildren<TMusic *>();
 }
 
 TMusic *marker(TfrmGuitar &window, const char *name)
 {
     return window.findChild<TMusic *>(QLatin1String(name));
 }
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -117,11 +102,11 @@ void TestNeck::markersSitAtTheirStringAndFret()
         const char *name = names[fret][string];
         TMusic *music = marker(window, name);
         QVERIFY2(music, name);
-        QCOMPARE(music->parentWidget(), window.ui.PanelScale);
+        QCOMPARE(music->parentWidget(), window.controls().PanelScale);
         QCOMPARE(music->geometry(), QRect(fretLeft[fret], rowTop[string], fretWidth[fret], 9));
         QCOMPARE(music->shape(), TShape::stCircle);
         QCOMPARE(music->Note(), standardPitch(string, fret));
-        QCOMPARE(window.neckMarkers[string][fret], music);
+        QCOMPARE(window.neck().markers()[string][fret], music);
         // The window hides every marker as it is created.
         QCOMPARE(music->brushStyle(), TShape::bsClear);
         QCOMPARE(music->penStyle(), TShape::psClear);
@@ -165,17 +150,17 @@ void TestNeck::fretColumnsAndStringRowsLineUp()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     for (int fret = 0; fret < 23; ++fret) {
-        const TMusic *lowest = window.neckMarkers[0][fret];
+        const TMusic *lowest = window.neck().markers()[0][fret];
         for (int string = 1; string < 6; ++string) {
-            const TMusic *music = window.neckMarkers[string][fret];
+            const TMusic *music = window.neck().markers()[string][fret];
             QCOMPARE(music->x(), lowest->x());
             QCOMPARE(music->width(), lowest->width());
-            QCOMPARE(music->y(), window.neckMarkers[string][0]->y());
+            QCOMPARE(music->y(), window.neck().markers()[string][0]->y());
             // Higher strings lie higher on screen.
-            QVERIFY(music->y() < window.neckMarkers[string - 1][fret]->y());
+            QVERIFY(music->y() < window.neck().markers()[string - 1][fret]->y());
         }
         if (fret > 0) // frets run left to right without overlapping
-            QVERIFY(lowest->x() >= window.neckMarkers[0][fret - 1]->geometry().right());
+            QVERIFY(lowest->x() >= window.neck().markers()[0][fret - 1]->geometry().right());
     }
 }
 
@@ -247,7 +232,7 @@ void TestNeck::stringsAndLetters()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
 
-    auto *string = window.ui.PanelScale->findChild<TShape *>(bar);
+    auto *string = window.controls().PanelScale->findChild<TShape *>(bar);
     QVERIFY(string);
     QCOMPARE(string->geometry(), barGeometry);
     QCOMPARE(string->shape(), TShape::stRectangle);
@@ -255,7 +240,7 @@ void TestNeck::stringsAndLetters()
     QCOMPARE(string->brushColor(), QColor(192, 192, 192));
     QCOMPARE(string->penStyle(), TShape::psClear);
 
-    auto *label = window.ui.PanelScale->findChild<QLabel *>(letter);
+    auto *label = window.controls().PanelScale->findChild<QLabel *>(letter);
     QVERIFY(label);
     QCOMPARE(label->pos(), letterPlace);
     QCOMPARE(label->height(), 16);
@@ -270,9 +255,10 @@ void TestNeck::drawingOrder()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     // Children of a widget are drawn in list order, the last on top.
-    const QObjectList layers = window.ui.PanelScale->children();
+    const QObjectList layers = window.controls().PanelScale->children();
     auto layer = [&](const char *name) {
-        return layers.indexOf(window.ui.PanelScale->findChild<QObject *>(QLatin1String(name)));
+        return layers.indexOf(
+            window.controls().PanelScale->findChild<QObject *>(QLatin1String(name)));
     };
     const char *const bottomToTop[] = { "imgGuitar", "EString", "AString", "DString", "GString",
         "BString", "EStringHigh", "LabelE", "LabelA", "LabelD", "LabelG", "LabelB", "LabelE2" };
@@ -305,7 +291,7 @@ void TestNeck::tuneStandardRestoresEveryPitch()
     QFETCH(QList<int>, offsets);
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, QStringLiteral("Major (Ionian mode)"));
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
     doubleClick(marker(window, "noteC"));
     QMap<QString, QColor> shown;
     for (TMusic *music : neckOf(window))
@@ -319,15 +305,16 @@ void TestNeck::tuneStandardRestoresEveryPitch()
     window.tuneAltG(offsets[3]);
     window.tuneAltB(offsets[4]);
     window.tuneAltE2(offsets[5]);
-    const QList<QLabel *> letters = { window.ui.LabelE, window.ui.LabelA, window.ui.LabelD,
-        window.ui.LabelG, window.ui.LabelB, window.ui.LabelE2 };
+    const QList<QLabel *> letters
+        = { window.controls().LabelE, window.controls().LabelA, window.controls().LabelD,
+              window.controls().LabelG, window.controls().LabelB, window.controls().LabelE2 };
     for (QLabel *letter : letters)
         letter->setText(QStringLiteral("X"));
-    window.ui.fldTuning->setText(QStringLiteral("somewhere else"));
+    window.controls().fldTuning->setText(QStringLiteral("somewhere else"));
     int retuned = 0;
     for (int string = 0; string < 6; ++string)
         for (int fret = 0; fret < 23; ++fret)
-            retuned += window.neckMarkers[string][fret]->Note() != standardPitch(string, fret);
+            retuned += window.neck().markers()[string][fret]->Note() != standardPitch(string, fret);
     QVERIFY(retuned > 0);
 
     window.tuneStandard();
@@ -339,7 +326,7 @@ void TestNeck::tuneStandardRestoresEveryPitch()
     for (QLabel *letter : letters)
         captions << letter->text();
     QCOMPARE(captions, QStringList({ "E", "A", "D", "G", "B", "E" }));
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("standard"));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("standard"));
     // The scale still lit stays lit where it was.
     QMap<QString, QColor> stillShown;
     for (TMusic *music : neckOf(window))

@@ -1,5 +1,7 @@
 #include "WindowFonts.h"
 
+#include "Colors.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -36,7 +38,6 @@ void applyFonts(QWidget *window, std::span<const ControlFont> fonts)
         window->setFont(base);
     // A control with a font of its own does not take its parent's colour either.
     const QPalette windowPalette = window->palette();
-    const QColor navy(0, 0, 128);
 
     for (const ControlFont &entry : fonts) {
         const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));

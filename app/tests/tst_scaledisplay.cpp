@@ -13,44 +13,6 @@
 
 namespace {
 
-enum class Look
-{
-    Hidden,
-    White,
-    Navy,
-    Other
-};
-
-QString lookName(Look look)
-{
-    switch (look) {
-    case Look::Hidden:
-        return QStringLiteral("hidden");
-    case Look::White:
-        return QStringLiteral("white");
-    case Look::Navy:
-        return QStringLiteral("navy");
-    case Look::Other:
-        break;
-    }
-    return QStringLiteral("other");
-}
-
-Look lookOf(const TShape &marker)
-{
-    const bool clear
-        = marker.brushStyle() == TShape::bsClear && marker.penStyle() == TShape::psClear;
-    const bool solid
-        = marker.brushStyle() == TShape::bsSolid && marker.penStyle() == TShape::psSolid;
-    if (clear)
-        return Look::Hidden;
-    if (solid && marker.brushColor() == QColor(255, 255, 255))
-        return Look::White;
-    if (solid && marker.brushColor() == QColor(0, 0, 128))
-        return Look::Navy;
-    return Look::Other;
-}
-
 // What the neck shows: every marker's look by name.
 using NeckView = QMap<QString, QString>;
 
@@ -74,7 +36,7 @@ QStringList chordAreaOf(TfrmGuitar &window)
     for (TNote *note : window.findChildren<TNote *>())
         area << note->objectName() + QLatin1Char('=') + lookName(lookOf(*note))
                 + note->brushColor().name();
-    for (QLineEdit *box : window.ui.Panel1->findChildren<QLineEdit *>())
+    for (QLineEdit *box : window.controls().Panel1->findChildren<QLineEdit *>())
         area << box->objectName() + QLatin1Char('=') + box->text();
     return area;
 }
@@ -181,8 +143,8 @@ void TestScaleDisplay::doubleClickShowsTheScale()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
 
-    choose(window.ui.cmbScales, scale);
-    QCOMPARE(window.ui.cmbScales->currentText(), scale);
+    choose(window.controls().cmbScales, scale);
+    QCOMPARE(window.controls().cmbScales->currentText(), scale);
     doubleClick(window.findChild<TMusic *>(position));
 
     const NeckView view = viewOf(window);
@@ -200,8 +162,8 @@ void TestScaleDisplay::doubleClickShowsTheScale()
             rest.toInt(&numbered);
         QCOMPARE(it.value() == QLatin1String("navy"), numbered);
     }
-    QCOMPARE(window.ui.fldKey->text(), key);
-    QCOMPARE(window.ui.Edit2->text(), steps);
+    QCOMPARE(window.controls().fldKey->text(), key);
+    QCOMPARE(window.controls().Edit2->text(), steps);
 }
 
 void TestScaleDisplay::everyScaleInEveryKey_data()
@@ -216,14 +178,14 @@ void TestScaleDisplay::everyScaleInEveryKey()
     QFETCH(int, scale);
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, scale);
+    choose(window.controls().cmbScales, scale);
     const QStringList keyNames
         = { "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab" };
     for (int key = 0; key < 12; ++key) {
         // A position on the A string, whose open pitch is A.
-        doubleClick(window.neckMarkers[1][key]);
+        doubleClick(window.neck().markers()[1][key]);
         QCOMPARE(viewOf(window), expectedView(window, scale, key));
-        QCOMPARE(window.ui.fldKey->text(), keyNames[key]);
+        QCOMPARE(window.controls().fldKey->text(), keyNames[key]);
     }
 }
 
@@ -240,14 +202,14 @@ void TestScaleDisplay::withoutAScaleNothingChanges()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     if (scaleShownBefore) {
-        choose(window.ui.cmbScales, QStringLiteral("Blues Scale"));
+        choose(window.controls().cmbScales, QStringLiteral("Blues Scale"));
         doubleClick(marker(window, "noteG"));
-        choose(window.ui.cmbScales, -1);
+        choose(window.controls().cmbScales, -1);
     }
-    QCOMPARE(window.ui.cmbScales->currentText(), QString());
+    QCOMPARE(window.controls().cmbScales->currentText(), QString());
     const NeckView before = viewOf(window);
-    const QString key = window.ui.fldKey->text();
-    const QString steps = window.ui.Edit2->text();
+    const QString key = window.controls().fldKey->text();
+    const QString steps = window.controls().Edit2->text();
 
     QString text;
     QString caption;
@@ -273,8 +235,8 @@ void TestScaleDisplay::withoutAScaleNothingChanges()
     QCOMPARE(icon, QMessageBox::Information);
 
     QCOMPARE(viewOf(window), before);
-    QCOMPARE(window.ui.fldKey->text(), key);
-    QCOMPARE(window.ui.Edit2->text(), steps);
+    QCOMPARE(window.controls().fldKey->text(), key);
+    QCOMPARE(window.controls().Edit2->text(), steps);
     QCOMPARE(countOf(before, QStringLiteral("hidden")), scaleShownBefore ? 138 - 70 : 138);
 }
 
@@ -303,11 +265,11 @@ void TestScaleDisplay::secondScaleLeavesOnlyItsOwnDisplay()
     QFETCH(int, secondKey);
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, firstScale);
+    choose(window.controls().cmbScales, firstScale);
     doubleClick(window.findChild<TMusic *>(firstPosition));
     const NeckView first = viewOf(window);
 
-    choose(window.ui.cmbScales, secondScale);
+    choose(window.controls().cmbScales, secondScale);
     // Choosing alone changes nothing until the next double-click.
     QCOMPARE(viewOf(window), first);
     doubleClick(window.findChild<TMusic *>(secondPosition));
@@ -322,22 +284,22 @@ void TestScaleDisplay::litPositionActsLikeBlankOne()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, QStringLiteral("Pentatonic Minor (rock scale)"));
+    choose(window.controls().cmbScales, QStringLiteral("Pentatonic Minor (rock scale)"));
     doubleClick(marker(window, "noteE"));
     QCOMPARE(viewOf(window).value(QStringLiteral("noteA3")), QStringLiteral("white"));
 
-    choose(window.ui.cmbScales, QStringLiteral("Lydian mode"));
+    choose(window.controls().cmbScales, QStringLiteral("Lydian mode"));
     doubleClick(marker(window, "noteA3")); // lit
     const NeckView fromLit = viewOf(window);
-    const QString keyFromLit = window.ui.fldKey->text();
-    const QString stepsFromLit = window.ui.Edit2->text();
+    const QString keyFromLit = window.controls().fldKey->text();
+    const QString stepsFromLit = window.controls().Edit2->text();
 
-    QTest::mouseClick(window.ui.btnClearFrets, Qt::LeftButton);
+    QTest::mouseClick(window.controls().btnClearFrets, Qt::LeftButton);
     QCOMPARE(countOf(viewOf(window), QStringLiteral("hidden")), 138);
     doubleClick(marker(window, "noteA9")); // blank, same pitch
     QCOMPARE(viewOf(window), fromLit);
-    QCOMPARE(window.ui.fldKey->text(), keyFromLit);
-    QCOMPARE(window.ui.Edit2->text(), stepsFromLit);
+    QCOMPARE(window.controls().fldKey->text(), keyFromLit);
+    QCOMPARE(window.controls().Edit2->text(), stepsFromLit);
     QCOMPARE(fromLit, expectedView(window, 10, 0));
 }
 
@@ -345,21 +307,21 @@ void TestScaleDisplay::clearFretboardKeepsTheSelection()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, QStringLiteral("Major (Ionian mode)"));
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
     doubleClick(marker(window, "noteC"));
     const NeckView shown = viewOf(window);
     QCOMPARE(countOf(shown, QStringLiteral("hidden")), 138 - 84);
 
-    QTest::mouseClick(window.ui.btnClearFrets, Qt::LeftButton);
+    QTest::mouseClick(window.controls().btnClearFrets, Qt::LeftButton);
     QCOMPARE(countOf(viewOf(window), QStringLiteral("hidden")), 138);
-    QCOMPARE(window.ui.fldKey->text(), QString());
-    QCOMPARE(window.ui.Edit2->text(), QString());
-    QCOMPARE(window.ui.cmbScales->currentText(), QStringLiteral("Major (Ionian mode)"));
-    QCOMPARE(window.ui.fldTuning->text(), QStringLiteral("standard"));
+    QCOMPARE(window.controls().fldKey->text(), QString());
+    QCOMPARE(window.controls().Edit2->text(), QString());
+    QCOMPARE(window.controls().cmbScales->currentText(), QStringLiteral("Major (Ionian mode)"));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("standard"));
 
     doubleClick(marker(window, "noteC6"));
     QCOMPARE(viewOf(window), shown);
-    QCOMPARE(window.ui.fldKey->text(), QStringLiteral("C"));
+    QCOMPARE(window.controls().fldKey->text(), QStringLiteral("C"));
 }
 
 void TestScaleDisplay::otherTuningLightsTheSameInStandardPitches_data()
@@ -382,24 +344,24 @@ void TestScaleDisplay::otherTuningLightsTheSameInStandardPitches()
     QFETCH(QString, position);
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbScales, scale);
+    choose(window.controls().cmbScales, scale);
     doubleClick(window.findChild<TMusic *>(position));
     const NeckView standard = viewOf(window);
-    const QString key = window.ui.fldKey->text();
-    const QString steps = window.ui.Edit2->text();
+    const QString key = window.controls().fldKey->text();
+    const QString steps = window.controls().Edit2->text();
 
     // What a retune with the six standard entries leaves in the tuning field.
-    window.ui.fldTuning->setText(QStringLiteral("E A D G B E"));
-    QTest::mouseClick(window.ui.btnClearFrets, Qt::LeftButton);
+    window.controls().fldTuning->setText(QStringLiteral("E A D G B E"));
+    QTest::mouseClick(window.controls().btnClearFrets, Qt::LeftButton);
     doubleClick(window.findChild<TMusic *>(position));
     QCOMPARE(viewOf(window), standard);
-    QCOMPARE(window.ui.fldKey->text(), key);
-    QCOMPARE(window.ui.Edit2->text(), steps);
+    QCOMPARE(window.controls().fldKey->text(), key);
+    QCOMPARE(window.controls().Edit2->text(), steps);
 
     // Called directly, too, over a display of another key.
-    choose(window.ui.cmbScales, QStringLiteral("Blues Scale"));
+    choose(window.controls().cmbScales, QStringLiteral("Blues Scale"));
     doubleClick(marker(window, "noteB"));
-    choose(window.ui.cmbScales, scale);
+    choose(window.controls().cmbScales, scale);
     window.altScaleControl(window.findChild<TMusic *>(position)->Note());
     QCOMPARE(viewOf(window), standard);
 }
@@ -410,12 +372,12 @@ void TestScaleDisplay::otherTuningFollowsCurrentPitches()
     TfrmGuitar &window = forms.guitar();
     // The low E string tuned down to D, as a retune does.
     window.tuneAltE(-2);
-    window.ui.fldTuning->setText(QStringLiteral("D A D G B E"));
+    window.controls().fldTuning->setText(QStringLiteral("D A D G B E"));
     QCOMPARE(marker(window, "noteE")->Note(), 5);
 
-    choose(window.ui.cmbScales, QStringLiteral("Major (Ionian mode)"));
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
     doubleClick(marker(window, "noteE")); // now D
-    QCOMPARE(window.ui.fldKey->text(), QStringLiteral("D"));
+    QCOMPARE(window.controls().fldKey->text(), QStringLiteral("D"));
     const NeckView view = viewOf(window);
     QCOMPARE(view, expectedView(window, 0, 5));
     QCOMPARE(view.value(QStringLiteral("noteE")), QStringLiteral("navy"));
@@ -442,39 +404,39 @@ void TestScaleDisplay::clearHandlerBySender()
     QFETCH(bool, chordsCleared);
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    choose(window.ui.cmbChordKey, QStringLiteral("G"));
-    choose(window.ui.cmbChordType, QStringLiteral("major"));
-    QTest::mouseClick(window.ui.btnShowChord, Qt::LeftButton);
-    choose(window.ui.cmbScales, QStringLiteral("Major (Ionian mode)"));
+    choose(window.controls().cmbChordKey, QStringLiteral("G"));
+    choose(window.controls().cmbChordType, QStringLiteral("major"));
+    QTest::mouseClick(window.controls().btnShowChord, Qt::LeftButton);
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
     doubleClick(marker(window, "noteC"));
 
     const NeckView neck = viewOf(window);
     const QStringList chords = chordAreaOf(window);
-    const QString steps = window.ui.Edit2->text();
-    QCOMPARE(window.ui.fldKey->text(), QStringLiteral("C"));
-    QVERIFY(!window.ui.fldChordName->text().isEmpty());
+    const QString steps = window.controls().Edit2->text();
+    QCOMPARE(window.controls().fldKey->text(), QStringLiteral("C"));
+    QVERIFY(!window.controls().fldChordName->text().isEmpty());
     QVERIFY(chords.join(QLatin1Char(' ')).contains(QLatin1String("=white")));
 
     window.btnClearFretsClick(sender.isEmpty() ? nullptr : window.findChild<QObject *>(sender));
 
-    QCOMPARE(window.ui.fldKey->text(), QString());
+    QCOMPARE(window.controls().fldKey->text(), QString());
     if (neckCleared) {
         QCOMPARE(countOf(viewOf(window), QStringLiteral("hidden")), 138);
-        QCOMPARE(window.ui.Edit2->text(), QString());
+        QCOMPARE(window.controls().Edit2->text(), QString());
     } else {
         QCOMPARE(viewOf(window), neck);
-        QCOMPARE(window.ui.Edit2->text(), steps);
+        QCOMPARE(window.controls().Edit2->text(), steps);
     }
     if (chordsCleared) {
         for (TNote *note : window.findChildren<TNote *>())
             QCOMPARE(lookOf(*note), Look::Hidden);
-        QCOMPARE(window.ui.fldChordName->text(), QString());
-        for (QLineEdit *box : window.fretBoxes[0])
+        QCOMPARE(window.controls().fldChordName->text(), QString());
+        for (QLineEdit *box : window.chordDiagrams().fretBoxes()[0])
             QCOMPARE(box->text(), QString());
     } else {
         QCOMPARE(chordAreaOf(window), chords);
     }
-    QCOMPARE(window.ui.cmbScales->currentText(), QStringLiteral("Major (Ionian mode)"));
+    QCOMPARE(window.controls().cmbScales->currentText(), QStringLiteral("Major (Ionian mode)"));
 }
 
 QTEST_MAIN(TestScaleDisplay)

@@ -28,7 +28,7 @@ QFont windowFont();
 void applyFonts(QWidget *window, std::span<const ControlFont> fonts);
 void fitTextsToFonts(QWidget *window);
 
-inline constexpr std::array<ControlFont, 18> mainWindowFonts { {
+inline constexpr auto mainWindowFonts = std::to_array<ControlFont>({
     { "GroupBox1", 13, false, true },
     { "GroupBox2", 13, false, true },
     { "GroupBox3", 13, false, true },
@@ -48,13 +48,15 @@ inline constexpr std::array<ControlFont, 18> mainWindowFonts { {
     { "fldChordName", 11, true, false },
     { "StaticText18", 11, false, false },
     { "txtMakeup", 11, true, false },
-} };
+});
+static_assert(mainWindowFonts.size() == 18);
 
 inline constexpr std::array<ControlFont, 0> retuneFonts {};
 
-inline constexpr std::array<ControlFont, 2> aboutFonts { {
+inline constexpr auto aboutFonts = std::to_array<ControlFont>({
     { "StaticText4", 16, true, true },
     { "StaticText3", 12, false, true },
-} };
+});
+static_assert(aboutFonts.size() == 2);
 
 inline constexpr std::array<ControlFont, 0> printFonts {};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The chord diagrams: three fingerings of a chord, lit from its shape code,
+// with the fret number boxes, the chord's name and its makeup. They work on
+// the controls they are given and know nothing of the window around them.
+
+#include "ChordLayout.h"
+
+#include <QString>
+#include <array>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class TNote;
+
+// The controls of the chord area the diagrams work on.
+struct ChordControls
+{
+    QWidget *area = nullptr;                             // holds everything below
+    std::array<QWidget *, chordPositionCount> panels {}; // positions 1 to 3
+    std::array<std::array<QLineEdit *, shapeLabelCount>, chordPositionCount> fretBoxes {};
+    QComboBox *keys = nullptr;
+    QComboBox *types = nullptr;
+    QLineEdit *name = nullptr;
+    QLineEdit *makeup = nullptr;
+};
+
+using ChordMarkers = std::array<std::array<std::array<TNote *, chordColumnCount>, chordRowCount>,
+    chordPositionCount>;
+
+class ChordDiagrams
+{
+public:
+    // Makes the 90 markers and fills the key and chord type lists.
+    explicit ChordDiagrams(const ChordControls &controls);
+
+    static QString noChordSelectedText();
+
+    // By position, string row (high E first) and column (0 = open/muted square).
+    const ChordMarkers &markers() const { return m_markers; }
+    // By position and column.
+    const auto &fretBoxes() const { return m_controls.fretBoxes; }
+
+    // The type list is checked before the key list, as the message names them.
+    bool chordSelected() const;
+    int selectedKey() const;
+    int selectedType() const;
+
+    // Hides every chord marker, empties the fret boxes and the name.
+    void clear();
+    void clearName();
+    // The key and type as the lists show them.
+    void showName();
+    void showMakeup(int chordType);
+    void TurnOnChords(const std::string &shapeCode);
+    void showFretNums(const std::string &shapeCode);
+
+private:
+    ChordControls m_controls;
+    ChordMarkers m_markers {};
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+// The neck: its 138 markers, the string letters, standard tuning, retuning a
+// string, and showing a scale. It works on the controls it is given and
+// knows nothing of the window around them.
+
+#include "NeckGrid.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TMusic;
+
+// The controls of the scale area the neck works on.
+struct NeckControls
+{
+    QWidget *panel = nullptr;        // the markers are made in it
+    QWidget *markersBelow = nullptr; // markers stack under this one, above picture and strings
+    std::array<QLabel *, neckStringCount> letters {}; // low E first
+    QLineEdit *tuning = nullptr;                      // the tuning flag field
+    QLineEdit *key = nullptr;                         // the key's name
+    QLineEdit *steps = nullptr;                       // the scale's step text
+    QComboBox *scales = nullptr;                      // the scale/mode list
+};
+
+using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
+
+class Neck
+{
+public:
+    // Makes the markers at their standard pitches and fills the scale list.
+    explicit Neck(const NeckControls &controls);
+
+    static QString noScaleSelectedText();
+
+    // By string (low E first) and fret (0 = open).
+    const NeckMarkers &markers() const { return m_markers; }
+    TMusic *marker(int string, int fret) const { return m_markers[string][fret]; }
+
+    // Called with the marker the user double-clicked.
+    void setOnDoubleClick(std::function<void(TMusic *)> handler);
+
+    // Every marker back to its standard pitch, the standard letters, and the
+    // tuning field's standard flag.
+    void tuneStandard();
+    // Moves every marker of one string by offset semitones.
+    void transposeString(int string, int offset);
+    void setStringLetter(int string, const QString &letter);
+    void setTuningText(const QString &text);
+    bool isStandardTuning() const;
+
+    bool scaleSelected() const;
+    // Hides every marker and empties the step text.
+    void clear();
+    // Writes the scale's steps and the key's name, and lights the scale in the
+    // key: through the standard pitch groups, or from each marker's own pitch
+    // after a retune.
+    void showScale(int key);
+    void showScaleInAlternateTuning(int key);
+
+private:
+    std::array<int, 12> showScaleHeader(int key);
+
+    NeckControls m_controls;
+    NeckMarkers m_markers {};
+    // The markers of each standard pitch, in the order the scale display sends to them.
+    std::array<std::vector<TMusic *>, 12> m_pitchGroups;
+    std::function<void(TMusic *)> m_onDoubleClick;
+};
