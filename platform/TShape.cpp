@@ -171,13 +171,18 @@ void TShape::paintInDevicePixels(QPainter &painter)
         return;
     }
 
-    // The round shapes stay wholly inside the control, centred as at scale 1.
+    // The round shapes stay wholly inside the control, as near its centre as whole
+    // device pixels allow.
     const QRect area = DevicePixels::inside(painter, QRectF(rect()));
     const int side = qMin(area.width(), area.height());
     if (side <= 0)
         return;
+    const QPointF centre = painter.deviceTransform().map(QRectF(rect()).center());
+    auto start = [side](qreal middle, int first, int room) {
+        return qBound(first, qRound(middle - side / 2.0), first + room - side);
+    };
     const QPoint topLeft(
-        area.left() + (area.width() - side) / 2, area.top() + (area.height() - side) / 2);
+        start(centre.x(), area.left(), area.width()), start(centre.y(), area.top(), area.height()));
     DevicePixels::drawImage(
         painter, topLeft, roundShapeImage(m_shape, side, outlineWidth, fill, outline));
 }
