@@ -63,13 +63,13 @@ void fillSnapped(QPainter &painter, const QRectF &logical, const QColor &colour)
     fill(painter, snapped(painter, logical), colour);
 }
 
-void ring(QPainter &painter, const QRect &logical, const QColor &colour)
+void ring(QPainter &painter, const QRect &logical, const QColor &topLeft, const QColor &bottomRight)
 {
     const QRectF r(logical);
-    fillSnapped(painter, QRectF(r.left(), r.top(), r.width(), 1), colour);
-    fillSnapped(painter, QRectF(r.left(), r.top(), 1, r.height()), colour);
-    fillSnapped(painter, QRectF(r.left(), r.bottom() - 1, r.width(), 1), colour);
-    fillSnapped(painter, QRectF(r.right() - 1, r.top(), 1, r.height()), colour);
+    fillSnapped(painter, QRectF(r.left(), r.top(), r.width(), 1), topLeft);
+    fillSnapped(painter, QRectF(r.left(), r.top(), 1, r.height()), topLeft);
+    fillSnapped(painter, QRectF(r.left(), r.bottom() - 1, r.width(), 1), bottomRight);
+    fillSnapped(painter, QRectF(r.right() - 1, r.top(), 1, r.height()), bottomRight);
 }
 
 void drawImage(QPainter &painter, QPoint device, const QImage &image)

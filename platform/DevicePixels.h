@@ -29,8 +29,10 @@ void fill(QPainter &painter, const QRect &device, const QColor &colour);
 // Fills the device pixels a logical rectangle covers (see snapped()).
 void fillSnapped(QPainter &painter, const QRectF &logical, const QColor &colour);
 
-// Fills the one-logical-pixel ring just inside a logical rectangle, each side snapped.
-void ring(QPainter &painter, const QRect &logical, const QColor &colour);
+// Fills the one-logical-pixel ring just inside a logical rectangle, each side
+// snapped: the top and left side in one colour, then the bottom and right one.
+void ring(
+    QPainter &painter, const QRect &logical, const QColor &topLeft, const QColor &bottomRight);
 
 // Copies an image pixel for pixel, its top-left pixel at a device pixel.
 void drawImage(QPainter &painter, QPoint device, const QImage &image);

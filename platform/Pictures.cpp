@@ -7,8 +7,8 @@ namespace {
 
 constexpr qreal denseRatio = 2.0;
 
-// "x.png" becomes "x@2x.png"; a name without a suffix, such as a resource alias, gets it at the
-// end.
+// "x.png" becomes "x@2x.png"; a name without a suffix, such as a resource
+// alias, gets it at the end.
 QString denseName(const QString &name)
 {
     const auto dot = name.lastIndexOf(QLatin1Char('.'));

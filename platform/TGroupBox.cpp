@@ -16,8 +16,10 @@ void TGroupBox::paintEvent(QPaintEvent *)
     const QRect frame = rect().adjusted(0, frameTop, -1, -1);
 
     // Etched: a dark line with a light one just inside and below it, in whole device pixels.
-    DevicePixels::ring(painter, frame, palette().color(QPalette::Dark));
-    DevicePixels::ring(painter, frame.translated(1, 1), palette().color(QPalette::Light));
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    DevicePixels::ring(painter, frame, dark, dark);
+    DevicePixels::ring(painter, frame.translated(1, 1), light, light);
 
     if (title().isEmpty())
         return;

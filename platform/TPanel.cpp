@@ -40,11 +40,7 @@ void drawBevel(QPainter &painter, const QRect &ring, TPanel::Bevel bevel, const 
     const QColor dark = palette.color(QPalette::Dark);
     const QColor topLeft = bevel == TPanel::bvRaised ? light : dark;
     const QColor bottomRight = bevel == TPanel::bvRaised ? dark : light;
-    const QRectF r(ring);
-    DevicePixels::fillSnapped(painter, QRectF(r.left(), r.top(), r.width(), 1), topLeft);
-    DevicePixels::fillSnapped(painter, QRectF(r.left(), r.top(), 1, r.height()), topLeft);
-    DevicePixels::fillSnapped(painter, QRectF(r.left(), r.bottom() - 1, r.width(), 1), bottomRight);
-    DevicePixels::fillSnapped(painter, QRectF(r.right() - 1, r.top(), 1, r.height()), bottomRight);
+    DevicePixels::ring(painter, ring, topLeft, bottomRight);
 }
 
 } // namespace
