@@ -1,5 +1,6 @@
 #include "CursorTable.h"
 
+#include "Pictures.h"
 #include "TShape.h"
 #include "TStaticText.h"
 
@@ -69,7 +70,8 @@ void clearCursors()
 
 std::optional<QCursor> LoadCursor(const QString &name, QPoint hotSpot)
 {
-    const QPixmap picture(QStringLiteral(":/cursors/") + name);
+    // A 2x picture carries device pixel ratio 2; the hot spot stays in logical pixels.
+    const QPixmap picture = loadPicture(QStringLiteral(":/cursors/") + name);
     if (picture.isNull())
         return std::nullopt;
     return QCursor(picture, hotSpot.x(), hotSpot.y());

@@ -1,5 +1,7 @@
 #include "TGroupBox.h"
 
+#include "DevicePixels.h"
+
 #include <QPainter>
 
 TGroupBox::TGroupBox(QWidget *parent)
@@ -13,17 +15,17 @@ void TGroupBox::paintEvent(QPaintEvent *)
     const int frameTop = metrics.height() / 2;
     const QRect frame = rect().adjusted(0, frameTop, -1, -1);
 
-    // Etched: a dark line with a light one just inside and below it.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    // Etched: a dark line with a light one just inside and below it, in whole device pixels.
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    DevicePixels::ring(painter, frame, dark, dark);
+    DevicePixels::ring(painter, frame.translated(1, 1), light, light);
 
     if (title().isEmpty())
         return;
     const int captionLeft = 8;
     const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
-    painter.fillRect(caption, palette().color(QPalette::Window));
+    DevicePixels::fillSnapped(painter, QRectF(caption), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }

@@ -1,5 +1,7 @@
 #include "TPanel.h"
 
+#include "DevicePixels.h"
+
 #include <QPainter>
 
 TPanel::TPanel(QWidget *parent)
@@ -28,7 +30,8 @@ void TPanel::setBevelInner(Bevel bevel)
 namespace {
 
 // One ring of a bevel: raised is light at the top and left, dark at the
-// bottom and right; lowered is the reverse.
+// bottom and right; lowered is the reverse. Each side is one logical pixel
+// wide, snapped to whole device pixels.
 void drawBevel(QPainter &painter, const QRect &ring, TPanel::Bevel bevel, const QPalette &palette)
 {
     if (bevel == TPanel::bvNone)
@@ -37,12 +40,7 @@ void drawBevel(QPainter &painter, const QRect &ring, TPanel::Bevel bevel, const 
     const QColor dark = palette.color(QPalette::Dark);
     const QColor topLeft = bevel == TPanel::bvRaised ? light : dark;
     const QColor bottomRight = bevel == TPanel::bvRaised ? dark : light;
-    painter.setPen(topLeft);
-    painter.drawLine(ring.topLeft(), ring.topRight());
-    painter.drawLine(ring.topLeft(), ring.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(ring.bottomLeft(), ring.bottomRight());
-    painter.drawLine(ring.topRight(), ring.bottomRight());
+    DevicePixels::ring(painter, ring, topLeft, bottomRight);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "TShape.h"
 
+#include "DevicePixels.h"
+
 #include <QImage>
 #include <QPainter>
 #include <map>
@@ -69,13 +71,16 @@ bool insideRoundShape(TShape::ShapeType shape, int side, int x, int y)
 
 // Circles and rounded squares are only a few pixels across: set their pixels
 // directly, crisp and symmetric, rather than leave them to the rasteriser's
-// rounding. An invalid colour leaves those pixels transparent. The few looks
-// in use are made once and shared.
-QImage roundShapeImage(TShape::ShapeType shape, int side, const QColor &fill, const QColor &outline)
+// rounding. The outline is the pixels within outlineWidth steps across or
+// down of the outside. An invalid colour leaves those pixels transparent. The
+// few looks in use are made once and shared.
+QImage roundShapeImage(
+    TShape::ShapeType shape, int side, int outlineWidth, const QColor &fill, const QColor &outline)
 {
-    using Key = std::tuple<int, int, QRgb, bool, QRgb, bool>;
+    using Key = std::tuple<int, int, int, QRgb, bool, QRgb, bool>;
     static std::map<Key, QImage> made;
-    const Key key { shape, side, fill.rgba(), fill.isValid(), outline.rgba(), outline.isValid() };
+    const Key key { shape, side, outlineWidth, fill.rgba(), fill.isValid(), outline.rgba(),
+        outline.isValid() };
     if (const auto found = made.find(key); found != made.end())
         return found->second;
 
@@ -84,12 +89,21 @@ QImage roundShapeImage(TShape::ShapeType shape, int side, const QColor &fill, co
     auto inside = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < side && y < side && insideRoundShape(shape, side, x, y);
     };
+    auto onEdge = [&](int x, int y) {
+        for (int dy = -outlineWidth; dy <= outlineWidth; ++dy) {
+            const int across = outlineWidth - qAbs(dy);
+            for (int dx = -across; dx <= across; ++dx) {
+                if (!inside(x + dx, y + dy))
+                    return true;
+            }
+        }
+        return false;
+    };
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             if (!inside(x, y))
                 continue;
-            const bool edge
-                = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            const bool edge = onEdge(x, y);
             const QColor &colour = edge && outline.isValid() ? outline : fill;
             if (colour.isValid())
                 image.setPixelColor(x, y, colour);
@@ -97,6 +111,12 @@ QImage roundShapeImage(TShape::ShapeType shape, int side, const QColor &fill, co
     }
     made.emplace(key, image);
     return image;
+}
+
+// On a denser screen the outline keeps its logical width in whole device pixels.
+int deviceOutlineWidth(qreal ratio)
+{
+    return qMax(1, qRound(ratio));
 }
 
 } // namespace
@@ -107,6 +127,10 @@ void TShape::paintEvent(QPaintEvent *)
         return;
 
     QPainter painter(this);
+    if (DevicePixels::ratio(painter) != 1.0) {
+        paintInDevicePixels(painter);
+        return;
+    }
     if (m_shape == stRectangle) {
         painter.setBrush(m_brushStyle == bsSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
         painter.setPen(m_penStyle == psSolid ? QPen(m_penColor, 0) : QPen(Qt::NoPen));
@@ -117,6 +141,48 @@ void TShape::paintEvent(QPaintEvent *)
 
     const int side = qMin(width(), height());
     painter.drawImage((width() - side) / 2, (height() - side) / 2,
-        roundShapeImage(m_shape, side, m_brushStyle == bsSolid ? m_brushColor : QColor(),
+        roundShapeImage(m_shape, side, 1, m_brushStyle == bsSolid ? m_brushColor : QColor(),
             m_penStyle == psSolid ? m_penColor : QColor()));
+}
+
+// The same look drawn in the device's own pixels, so a scaled screen shows sharp
+// edges and round shapes as symmetric as at scale 1.
+void TShape::paintInDevicePixels(QPainter &painter)
+{
+    const QColor fill = m_brushStyle == bsSolid ? m_brushColor : QColor();
+    const QColor outline = m_penStyle == psSolid ? m_penColor : QColor();
+    const int outlineWidth = deviceOutlineWidth(DevicePixels::ratio(painter));
+
+    if (m_shape == stRectangle) {
+        const QRect area = DevicePixels::snapped(painter, QRectF(rect()));
+        if (!outline.isValid()) {
+            DevicePixels::fill(painter, area, fill);
+            return;
+        }
+        const int w = outlineWidth;
+        DevicePixels::fill(painter, QRect(area.left(), area.top(), area.width(), w), outline);
+        DevicePixels::fill(
+            painter, QRect(area.left(), area.bottom() - w + 1, area.width(), w), outline);
+        DevicePixels::fill(painter, QRect(area.left(), area.top(), w, area.height()), outline);
+        DevicePixels::fill(
+            painter, QRect(area.right() - w + 1, area.top(), w, area.height()), outline);
+        if (fill.isValid())
+            DevicePixels::fill(painter, area.adjusted(w, w, -w, -w), fill);
+        return;
+    }
+
+    // The round shapes stay wholly inside the control, as near its centre as whole
+    // device pixels allow.
+    const QRect area = DevicePixels::inside(painter, QRectF(rect()));
+    const int side = qMin(area.width(), area.height());
+    if (side <= 0)
+        return;
+    const QPointF centre = painter.deviceTransform().map(QRectF(rect()).center());
+    auto start = [side](qreal middle, int first, int room) {
+        return qBound(first, qRound(middle - side / 2.0), first + room - side);
+    };
+    const QPoint topLeft(
+        start(centre.x(), area.left(), area.width()), start(centre.y(), area.top(), area.height()));
+    DevicePixels::drawImage(
+        painter, topLeft, roundShapeImage(m_shape, side, outlineWidth, fill, outline));
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 // A graphic control that paints one shape from its fill and its outline.
 // Circles and rounded squares take the smaller side and sit centred in the
 // rectangle, so a wide shape is a small mark inside a wider clickable area.
@@ -55,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintInDevicePixels(QPainter &painter);
+
     ShapeType m_shape = stRectangle;
     BrushStyle m_brushStyle = bsSolid;
     QColor m_brushColor = Qt::white;

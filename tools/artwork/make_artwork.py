@@ -333,8 +333,9 @@ def spruce(x, y, seed=21):
     return mix(SPRUCE, SPRUCE_DARK, t * 0.55)
 
 
-def draw_neck():
-    img = Image(NECK_W, NECK_H)
+def draw_neck(k=1):
+    """The neck at k device pixels per picture pixel; the geometry stays in picture pixels."""
+    img = Image(NECK_W * k, NECK_H * k)
     nut, wires = neck_geometry()
     board_left = nut[1] - 0.5
     board_right = 605.0
@@ -371,17 +372,17 @@ def draw_neck():
         d = abs(y - centre)
         return 471.0 + 0.0022 * d * d
 
-    for y in range(NECK_H):
-        yc = y + 0.5
-        for x in range(NECK_W):
-            xc = x + 0.5
+    for y in range(NECK_H * k):
+        yc = (y + 0.5) / k
+        for x in range(NECK_W * k):
+            xc = (x + 0.5) / k
             # Body top, around the end of the board.
             edge = body_edge(yc)
-            cov = clamp(xc - edge + 0.5)
+            cov = clamp((xc - edge) * k + 0.5)
             if cov > 0.0:
                 depth = xc - edge
                 if -1.0 < math.hypot(xc - hole_cx, yc - hole_cy) - hole_r < 11.0:
-                    parts = [body_top(x + (i + 0.5) / 4.0, y + (j + 0.5) / 4.0)
+                    parts = [body_top((x + (i + 0.5) / 4.0) / k, (y + (j + 0.5) / 4.0) / k)
                              for i in range(4) for j in range(4)]
                     c = tuple(sum(p[k] for p in parts) / 16.0 for k in range(3))
                 else:
@@ -395,7 +396,7 @@ def draw_neck():
                 hh = head_half(xc)
                 slope = head_half(xc - 0.5) - head_half(xc + 0.5)
                 d = (hh - abs(yc - centre)) / math.sqrt(1.0 + slope * slope)
-                cov = clamp(d + 0.5) * clamp(nut[0] + 1.0 - x)
+                cov = clamp(d * k + 0.5) * clamp((nut[0] + 1.0) * k - x)
                 if cov > 0.0:
                     g = fbm(xc / 40.0, yc / 2.5, 33, 3)
                     c = mix(HEADSTOCK_DARK, HEADSTOCK_LIGHT, 0.15 + 0.5 * g)
@@ -410,7 +411,7 @@ def draw_neck():
             if board_left - 1.0 < xc < board_right + 1.0:
                 bh = board_half(xc)
                 d = bh - abs(yc - centre)
-                cov = clamp(d + 0.5) * span_cover(board_left, board_right, x, x + 1)
+                cov = clamp(d * k + 0.5) * span_cover(board_left * k, board_right * k, x, x + 1)
                 if cov > 0.0:
                     c = rosewood(xc, yc)
                     # Rounded edges catch less light.
@@ -418,7 +419,7 @@ def draw_neck():
                     c = scale(c, 1.0 + 0.06 * math.cos((yc - centre) / bh * 1.5))
                     # Shadow of each wire on the wood right of it.
                     for wa, wb in wires:
-                        s = span_cover(wb, wb + 1.6, x, x + 1)
+                        s = span_cover(wb * k, (wb + 1.6) * k, x, x + 1)
                         if s > 0:
                             c = scale(c, 1.0 - 0.28 * s)
                     img.over(x, y, c, cov)
@@ -440,32 +441,33 @@ def draw_neck():
     dots += [(fret_space_centre(12), upper), (fret_space_centre(12), lower)]
     radius = 3.9
     for cx, cy in dots:
-        for y in range(int(cy - radius - 2), int(cy + radius + 3)):
-            for x in range(int(cx - radius - 2), int(cx + radius + 3)):
-                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-                cov = clamp(radius - d + 0.5)
+        for y in range(int((cy - radius - 2) * k), int((cy + radius + 3) * k)):
+            for x in range(int((cx - radius - 2) * k), int((cx + radius + 3) * k)):
+                xc, yc = (x + 0.5) / k, (y + 0.5) / k
+                d = math.hypot(xc - cx, yc - cy)
+                cov = clamp((radius - d) * k + 0.5)
                 if cov <= 0:
                     continue
                 # Mother of pearl: pale, with a faint play of colour.
-                k = noise((x - cx) / 2.5 + cx, (y - cy) / 2.5, 61)
-                c = mix((238, 234, 222), (214, 226, 232), k)
-                c = mix(c, (246, 226, 226), noise(x / 2.0, y / 2.0 + cx, 62) * 0.5)
-                lit = clamp(1.0 - math.hypot(x + 0.5 - cx + 1.2, y + 0.5 - cy + 1.2) / (radius * 2.2))
+                pearl = noise((x / k - cx) / 2.5 + cx, (y / k - cy) / 2.5, 61)
+                c = mix((238, 234, 222), (214, 226, 232), pearl)
+                c = mix(c, (246, 226, 226), noise(x / k / 2.0, y / k / 2.0 + cx, 62) * 0.5)
+                lit = clamp(1.0 - math.hypot(xc - cx + 1.2, yc - cy + 1.2) / (radius * 2.2))
                 c = mix(scale(c, 0.86), (252, 250, 244), lit * 0.6)
                 if d > radius - 0.9:
                     c = scale(c, 0.82)
                 img.over(x, y, c, cov)
 
     # Nut: bone, shading off toward the board.
-    for y in range(NECK_H):
-        yc = y + 0.5
+    for y in range(NECK_H * k):
+        yc = (y + 0.5) / k
         d = 43.0 - abs(yc - centre)
-        vcov = clamp(d + 0.5)
+        vcov = clamp(d * k + 0.5)
         if vcov <= 0:
             continue
-        for x in range(int(nut[0]), int(nut[1]) + 1):
-            cov = span_cover(nut[0], nut[1], x, x + 1) * vcov
-            t = (x + 0.5 - nut[0]) / (nut[1] - nut[0])
+        for x in range(int(nut[0] * k), int(nut[1] * k) + 1):
+            cov = span_cover(nut[0] * k, nut[1] * k, x, x + 1) * vcov
+            t = ((x + 0.5) / k - nut[0]) / (nut[1] - nut[0])
             c = scale(BONE, 1.02 - 0.22 * t * t)
             if d < 1.5:
                 c = scale(c, 0.85)
@@ -473,18 +475,18 @@ def draw_neck():
 
     # Fret wires: a round wire seen from above, lit from the left.
     for wa, wb in wires:
-        for y in range(NECK_H):
-            yc = y + 0.5
+        for y in range(NECK_H * k):
+            yc = (y + 0.5) / k
             bh = board_half(wa)
             d = bh - abs(yc - centre)
-            vcov = clamp(d + 0.5)
+            vcov = clamp(d * k + 0.5)
             if vcov <= 0:
                 continue
-            for x in range(int(wa), int(wb) + 1):
+            for x in range(int(wa * k), int(wb * k) + 1):
                 acc = [0.0, 0.0, 0.0]
                 covered = 0
                 for s in range(8):
-                    sx = x + (s + 0.5) / 8.0
+                    sx = (x + (s + 0.5) / 8.0) / k
                     if wa <= sx < wb:
                         t = (sx - wa) / (wb - wa) * 2.0 - 1.0
                         light = 0.55 + 0.45 * math.cos((t + 0.35) * 1.6)
@@ -499,15 +501,15 @@ def draw_neck():
 
     # Strings, where the program's silver bars will lie, each with a soft shadow below.
     for top, bottom in rows:
-        for x in range(NECK_W):
-            if img.get(x, top)[3] == 0:
+        for x in range(NECK_W * k):
+            if img.get(x, top * k)[3] == 0:
                 continue
-            for y in range(bottom, bottom + 2):
+            for y in range(bottom * k, (bottom + 2) * k):
                 r, g, b, a = img.get(x, y)
                 if a > 0:
-                    k = 0.62 if y == bottom else 0.84
-                    img.put(x, y, (r * k, g * k, b * k, a))
-            for y in range(top, bottom):
+                    shade = 0.62 if y < (bottom + 1) * k else 0.84
+                    img.put(x, y, (r * shade, g * shade, b * shade, a))
+            for y in range(top * k, bottom * k):
                 img.put(x, y, STRING_SILVER + (255.0,))
     return img, nut, wires
 
@@ -520,33 +522,40 @@ GRID_STRINGS = [(12, 13), (25, 26), (37, 39), (50, 52), (64, 66), (76, 79)]
 GRID_WIRES = (0, 19, 38, 57, 76)
 
 
-def draw_chord_grid():
-    img = Image(GRID_W, GRID_H)
-    for y in range(GRID_H):
-        for x in range(GRID_W):
-            c = rosewood(x * 1.3 + 40.0, y * 1.0 + 7.0, seed=12)
+def draw_chord_grid(k=1):
+    """The grid at k device pixels per picture pixel: wires, strings and binding keep their
+    picture rows and columns, the wood is sampled at every device pixel."""
+    img = Image(GRID_W * k, GRID_H * k)
+    for y in range(GRID_H * k):
+        for x in range(GRID_W * k):
+            # The wood at the picture position of this device pixel's centre.
+            px = (x + 0.5) / k - 0.5
+            py = (y + 0.5) / k - 0.5
+            c = rosewood(px * 1.3 + 40.0, py * 1.0 + 7.0, seed=12)
             c = scale(c, 1.12)
-            if x - 1 in GRID_WIRES:
+            if x // k - 1 in GRID_WIRES:
                 c = scale(c, 0.7)
             img.put(x, y, c + (255.0,))
-    for x in GRID_WIRES:
-        for y in range(GRID_H):
-            img.put(x, y, (214.0, 214.0, 220.0, 255.0))
+    for wire in GRID_WIRES:
+        for x in range(wire * k, (wire + 1) * k):
+            for y in range(GRID_H * k):
+                img.put(x, y, (214.0, 214.0, 220.0, 255.0))
     for top, bottom in GRID_STRINGS:
-        for x in range(GRID_W):
-            for y in range(top, bottom):
-                # Thick strings get a lit upper edge and a shaded lower one.
-                if bottom - top > 1 and y == top:
+        for x in range(GRID_W * k):
+            for y in range(top * k, bottom * k):
+                # Thick strings get a lit upper edge and a shaded lower one, one device pixel each.
+                if bottom - top > 1 and y == top * k:
                     c = (226.0, 226.0, 226.0)
-                elif bottom - top > 2 and y == bottom - 1:
+                elif bottom - top > 2 and y == bottom * k - 1:
                     c = (176.0, 176.0, 176.0)
                 else:
                     c = (204.0, 204.0, 204.0)
                 img.put(x, y, c + (255.0,))
-            r, g, b, a = img.get(x, bottom)
-            img.put(x, bottom, (r * 0.72, g * 0.72, b * 0.72, a))
-    for x in range(GRID_W):
-        for y in (0, GRID_H - 1):
+            for y in range(bottom * k, (bottom + 1) * k):
+                r, g, b, a = img.get(x, y)
+                img.put(x, y, (r * 0.72, g * 0.72, b * 0.72, a))
+    for x in range(GRID_W * k):
+        for y in list(range(k)) + list(range((GRID_H - 1) * k, GRID_H * k)):
             img.put(x, y, BINDING + (255.0,))
     return img
 
@@ -619,7 +628,8 @@ class AcousticGuitar:
         return at_saddle + (at_nut - at_saddle) * f
 
 
-def about_scene(gtr, u, v):
+def about_scene(gtr, u, v, px=1):
+    """The colour at picture point (u, v); edges are smoothed over 1 / px picture pixels."""
     # Cloth: teal, lit in the middle, with a soft weave.
     d = math.hypot((u - 60.0) / 90.0, (v - 45.0) / 70.0)
     cloth = mix((0, 118, 122), (0, 40, 48), clamp(d))
@@ -635,11 +645,11 @@ def about_scene(gtr, u, v):
     # Sides: the rim of the body, seen below the top edge.
     ss, ts = gtr.local(u - 0.9, v - 1.4)
     side = gtr.body(ss, ts) * k
-    if side < 0.6:
-        c = mix(c, (70, 34, 16), clamp(0.5 - side))
+    if side * px < 0.6:
+        c = mix(c, (70, 34, 16), clamp(0.5 - side * px))
 
     body = gtr.body(s, t) * k
-    if body < 0.6:
+    if body * px < 0.6:
         depth = -body
         # Sunburst: amber heart, darkening toward the binding.
         burst = smoothstep(3.0, 13.0, depth)
@@ -647,40 +657,40 @@ def about_scene(gtr, u, v):
         top = mix(top, (246, 206, 128), smoothstep(10.0, 22.0, depth) * 0.6)
         top = scale(top, 0.94 + 0.08 * noise(s * 0.25, t * 2.2, 73))
         top = mix(top, (240, 228, 200), clamp(1.4 - depth))
-        c = mix(c, top, clamp(0.5 - body))
+        c = mix(c, top, clamp(0.5 - body * px))
 
         hole = (math.hypot(s - 62.0, t) - 9.0) * k
         ring = hole / k
         if ring < 4.5:
             if 1.2 < ring < 3.6:
                 c = mix((236, 226, 200), (40, 24, 14), 0.5 + 0.5 * math.cos(ring * 6.5))
-            c = mix(c, (18, 12, 10), clamp(0.5 - hole))
+            c = mix(c, (18, 12, 10), clamp(0.5 - hole * px))
         # Bridge with its bone saddle.
         wing = 1.0 - 0.45 * smoothstep(5.0, 10.5, abs(t))
         br = max(abs(s - gtr.saddle + 0.8) - 2.2 * wing, abs(t) - 10.5) * k
-        if br < 0.6:
-            c = mix(c, (46, 24, 16), clamp(0.5 - br))
+        if br * px < 0.6:
+            c = mix(c, (46, 24, 16), clamp(0.5 - br * px))
             sd = max(abs(s - gtr.saddle) - 0.55, abs(t) - 7.0) * k
-            c = mix(c, (236, 230, 210), clamp(0.5 - sd))
+            c = mix(c, (236, 230, 210), clamp(0.5 - sd * px))
 
     neck = gtr.neck(s, t) * k
-    if neck < 0.6:
+    if neck * px < 0.6:
         board = mix((44, 22, 14), (98, 54, 32), noise(s * 0.2, t * 1.6, 74))
         board = mix(board, (24, 12, 8), clamp(1.2 + neck))
-        c = mix(c, board, clamp(0.5 - neck))
+        c = mix(c, board, clamp(0.5 - neck * px))
         for n in range(1, 20):
             fs = (abs(s - gtr.fret(n)) - 0.35) * k
-            if fs < 0.6 and neck < 0:
-                c = mix(c, (214, 214, 206), clamp(0.5 - fs) * 0.9)
+            if fs * px < 0.6 and neck < 0:
+                c = mix(c, (214, 214, 206), clamp(0.5 - fs * px) * 0.9)
         for n in (3, 5, 7, 9, 12):
             cs = (gtr.fret(n - 1) + gtr.fret(n)) / 2.0
             for off in ((-2.0, 2.0) if n == 12 else (0.0,)):
                 dd = (math.hypot(s - cs, t - off) - 0.9) * k
-                if dd < 0.6:
-                    c = mix(c, (236, 232, 220), clamp(0.5 - dd))
+                if dd * px < 0.6:
+                    c = mix(c, (236, 232, 220), clamp(0.5 - dd * px))
         nd = max(abs(s - gtr.nut + 0.5) - 0.6, abs(t) - gtr.neck_half(gtr.nut)) * k
-        if nd < 0.6:
-            c = mix(c, (238, 232, 212), clamp(0.5 - nd))
+        if nd * px < 0.6:
+            c = mix(c, (238, 232, 212), clamp(0.5 - nd * px))
 
     head = gtr.head(s, t) * k
     # Tuner buttons stick out on both sides of the headstock.
@@ -688,18 +698,18 @@ def about_scene(gtr, u, v):
         ps = gtr.nut + 5.0 + i * 5.5
         for side_t in (-8.6, 8.6):
             bd = (math.hypot((s - ps) * 1.3, t - side_t) - 2.0) * k
-            if bd < 0.6:
+            if bd * px < 0.6:
                 lit = clamp(0.5 + 0.5 * (t - side_t) / 2.0)
-                c = mix(c, mix((214, 210, 196), (150, 146, 136), lit), clamp(0.5 - bd))
-    if head < 0.6:
+                c = mix(c, mix((214, 210, 196), (150, 146, 136), lit), clamp(0.5 - bd * px))
+    if head * px < 0.6:
         face = mix((20, 12, 10), (70, 42, 30), noise(s * 0.3, t * 0.8, 75))
-        c = mix(c, face, clamp(0.5 - head))
+        c = mix(c, face, clamp(0.5 - head * px))
         for i in range(3):
             ps = gtr.nut + 5.0 + i * 5.5
             for post_t in (-3.2, 3.2):
                 pd = (math.hypot(s - ps, t - post_t) - 0.9) * k
-                if pd < 0.6:
-                    c = mix(c, (220, 220, 216), clamp(0.5 - pd))
+                if pd * px < 0.6:
+                    c = mix(c, (220, 220, 216), clamp(0.5 - pd * px))
 
     # Strings from the saddle over the nut to their posts.
     if gtr.saddle - 0.5 < s < gtr.nut + 20.0:
@@ -714,24 +724,24 @@ def about_scene(gtr, u, v):
                     continue
                 st = start + (end - start) * (s - gtr.nut) / (post - gtr.nut)
             sd = abs(t - st) * k - (0.18 + 0.06 * (5 - i))
-            if sd < 0.6:
-                c = mix(c, (236, 236, 232), clamp(0.5 - sd) * 0.85)
+            if sd * px < 0.6:
+                c = mix(c, (236, 236, 232), clamp(0.5 - sd * px) * 0.85)
     return c
 
 
-def draw_about():
-    img = Image(ABOUT_W, ABOUT_H)
+def draw_about(k=1):
+    img = Image(ABOUT_W * k, ABOUT_H * k)
     # Body at the lower left, headstock toward the upper right.
     gtr = AcousticGuitar(origin=(5.0, 82.0), angle=math.radians(-24.0), size=0.93)
     n = 3
-    for y in range(ABOUT_H):
-        for x in range(ABOUT_W):
+    for y in range(ABOUT_H * k):
+        for x in range(ABOUT_W * k):
             acc = [0.0, 0.0, 0.0]
             for j in range(n):
                 for i in range(n):
-                    u = (x + (i + 0.5) / n) * ABOUT_KX
-                    v = y + (j + 0.5) / n
-                    c = about_scene(gtr, u, v)
+                    u = (x + (i + 0.5) / n) / k * ABOUT_KX
+                    v = (y + (j + 0.5) / n) / k
+                    c = about_scene(gtr, u, v, k)
                     acc[0] += c[0]
                     acc[1] += c[1]
                     acc[2] += c[2]
@@ -742,9 +752,10 @@ def draw_about():
 # --------------------------------------------------------------------------
 # The cursor ACOUSTIC1: an arrow from the hot spot at (0, 0) into a guitar
 
-def draw_cursor():
-    """Returns rows of 0 (transparent), 1 (black) and 2 (white)."""
-    size = 32
+def draw_cursor(k=1):
+    """Returns rows of 0 (transparent), 1 (black) and 2 (white), 32 * k square; the outline
+    is k device pixels wide, so the cursor looks the same at every scale."""
+    size = 32 * k
     r2 = math.sqrt(2.0)
 
     def inside(px, py):
@@ -766,8 +777,11 @@ def draw_cursor():
         v = (py - px) / r2
         return math.hypot(u - 26.9, v) <= 2.75
 
-    fill = [[inside(x + 0.5, y + 0.5) for x in range(size)] for y in range(size)]
+    fill = [[inside((x + 0.5) / k, (y + 0.5) / k) for x in range(size)] for y in range(size)]
     fill[0][0] = True  # the hot spot itself is drawn
+    # Pixels within k steps across or down of an outside one form the outline.
+    near = [(dx, dy) for dx in range(-k, k + 1) for dy in range(-k, k + 1)
+            if 0 < abs(dx) + abs(dy) <= k]
     rows = []
     for y in range(size):
         row = []
@@ -776,17 +790,17 @@ def draw_cursor():
                 row.append(0)
                 continue
             edge = False
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            for dx, dy in near:
                 nx, ny = x + dx, y + dy
                 if not (0 <= nx < size and 0 <= ny < size) or not fill[ny][nx]:
                     edge = True
-            row.append(1 if edge or hole(x + 0.5, y + 0.5) else 2)
+            row.append(1 if edge or hole((x + 0.5) / k, (y + 0.5) / k) else 2)
         rows.append(row)
     # Bridge: a short black bar across the lower bout.
     for y in range(size):
         for x in range(size):
-            u = (x + 0.5 + y + 0.5) / r2
-            v = (y - x) / r2
+            u = ((x + 0.5) / k + (y + 0.5) / k) / r2
+            v = (y - x) / k / r2
             if rows[y][x] == 2 and abs(u - 36.8) <= 0.75 and abs(v) <= 2.6:
                 rows[y][x] = 1
     return rows
@@ -886,8 +900,8 @@ def _flatten(path):
     return segs
 
 
-def draw_icon():
-    """Returns a 32 x 32 list of alpha values 0..255 for black ink."""
+def draw_icon(k=1):
+    """Returns a 32 * k square list of ink coverages 0..1 for black ink."""
     segs = []
     circles = []
     for item in icon_drawing():
@@ -898,17 +912,17 @@ def draw_icon():
     half = ICON_STROKE / 2.0
     n = 5
     alpha = []
-    for y in range(32):
+    for y in range(32 * k):
         row = []
-        for x in range(32):
+        for x in range(32 * k):
             near = [sg for sg in segs
-                    if min(sg[0][0], sg[1][0]) - 2 < x + 1 and max(sg[0][0], sg[1][0]) + 2 > x
-                    and min(sg[0][1], sg[1][1]) - 2 < y + 1 and max(sg[0][1], sg[1][1]) + 2 > y]
+                    if min(sg[0][0], sg[1][0]) - 2 < (x + 1) / k and max(sg[0][0], sg[1][0]) + 2 > x / k
+                    and min(sg[0][1], sg[1][1]) - 2 < (y + 1) / k and max(sg[0][1], sg[1][1]) + 2 > y / k]
             hits = 0
             for j in range(n):
                 for i in range(n):
-                    px = x + (i + 0.5) / n
-                    py = y + (j + 0.5) / n
+                    px = (x + (i + 0.5) / n) / k
+                    py = (y + (j + 0.5) / n) / k
                     hit = any(seg_distance(px, py, a[0], a[1], b[0], b[1]) <= half for a, b in near)
                     if not hit:
                         hit = any(abs(math.hypot(px - c[0], py - c[1]) - r) <= half for c, r in circles)
@@ -941,22 +955,31 @@ def icon_svg():
 
 # --------------------------------------------------------------------------
 
+# Every picture is made at 1x and at 2x; Qt picks the file named "@2x" on screens of
+# a higher density and shows it at the same size in device-independent pixels.
+SCALES = ((1, ""), (2, "@2x"))
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
-    neck, nut, wires = draw_neck()
-    save_quantized(os.path.join(OUT_DIR, "guitar_neck.png"), neck)
-    save_quantized(os.path.join(OUT_DIR, "chord_grid.png"), draw_chord_grid())
-    save_quantized(os.path.join(OUT_DIR, "about.png"), draw_about())
 
-    cursor = draw_cursor()
-    write_indexed_png(os.path.join(OUT_DIR, "acoustic1.png"), 32, 32, cursor,
-                      [(0, 0, 0, 0), (0, 0, 0, 255), (255, 255, 255, 255)])
+    def out(name, suffix):
+        return os.path.join(OUT_DIR, name + suffix + ".png")
 
-    # Black ink in 16 steps of opacity keeps the icon within 16 colours.
-    alpha = draw_icon()
-    rows = [[int(round(a * 15)) for a in row] for row in alpha]
-    palette = [(0, 0, 0, int(round(i * 255 / 15))) for i in range(16)]
-    write_indexed_png(os.path.join(OUT_DIR, "mainicon.png"), 32, 32, rows, palette)
+    for k, suffix in SCALES:
+        neck, nut, wires = draw_neck(k)
+        save_quantized(out("guitar_neck", suffix), neck)
+        save_quantized(out("chord_grid", suffix), draw_chord_grid(k))
+        save_quantized(out("about", suffix), draw_about(k))
+
+        write_indexed_png(out("acoustic1", suffix), 32 * k, 32 * k, draw_cursor(k),
+                          [(0, 0, 0, 0), (0, 0, 0, 255), (255, 255, 255, 255)])
+
+        # Black ink in 16 steps of opacity keeps the icon within 16 colours.
+        rows = [[int(round(a * 15)) for a in row] for row in draw_icon(k)]
+        palette = [(0, 0, 0, int(round(i * 255 / 15))) for i in range(16)]
+        write_indexed_png(out("mainicon", suffix), 32 * k, 32 * k, rows, palette)
+
     with open(os.path.join(OUT_DIR, "fretlark.svg"), "w", newline="\n") as f:
         f.write(icon_svg())
 
