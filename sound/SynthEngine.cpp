@@ -9,6 +9,14 @@
 namespace {
 
 constexpr int channel = 0;
+// FluidSynth's own 0.2 is faint beside other programs; a six-string strum still peaks near
+// -9 dBFS here.
+constexpr double gain = 0.8;
+// Sound handed to the server in pieces of about 12 ms: a later play is heard some 16 ms after
+// it is asked for. The default, 64 frames, lets the server's buffer run dry and crackle as soon
+// as the machine is a little busy; 1024 frames takes 28 ms or more and still crackles on a
+// machine with twice the work its cores can do.
+constexpr int periodFrames = 512;
 constexpr short velocity = 100;
 constexpr int fromAnySource = -1;
 constexpr int toAnyDestination = -1;
@@ -48,6 +56,8 @@ bool SynthEngine::startSynth(const SynthSetup &setup, std::string &failure)
         m_api.fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
         // Pinning the samples in memory needs a privilege most users lack, and gains nothing.
         m_api.fluid_settings_setint(m_settings, "synth.lock-memory", 0);
+        m_api.fluid_settings_setnum(m_settings, "synth.gain", gain);
+        m_api.fluid_settings_setint(m_settings, "audio.period-size", periodFrames);
         m_synth = m_api.new_fluid_synth(m_settings);
     }
     if (!m_synth) {

@@ -22,11 +22,17 @@ int strongestNote(const std::vector<double> &energies);
 // What keeps `energies` from being the sound of `notes`, empty when nothing does: every note
 // must stand out as a peak above its neighbours, and every strong note must be one of them or
 // an overtone of one (an octave, an octave and a fifth, two octaves up), since a guitar's
-// partials can outweigh its fundamental.
+// partials can outweigh its fundamental. A note at an overtone's pitch of another note need
+// not stand out.
 QString chordMismatch(const std::vector<double> &energies, const std::vector<int> &notes);
 
 // 16-bit little-endian samples, as a recorder writes them, to floats.
 std::vector<float> fromS16(const QByteArray &raw);
+
+// Whether a sound has a dropout: a run of exact zeros in its middle, which a sound server puts
+// in when a player's buffer ran dry on a busy machine. Around it the sound is torn, and its
+// pitches can no longer be told apart.
+bool hasDropout(std::span<const float> samples);
 
 // Index of the first sample louder than about -50 dBFS, or -1 if none is.
 qsizetype firstSoundingSample(std::span<const float> samples);

@@ -18,6 +18,8 @@ constexpr double presentShare = 0.02;
 constexpr double strayShare = 0.2;
 constexpr std::array<int, 4> overtoneSteps { 12, 19, 24, 28 };
 constexpr float soundingLevel = 0.003f;
+// Fewer zeros in a row happen where a quiet wave crosses zero.
+constexpr std::size_t dropoutLength = 16;
 
 double noteHertz(int note)
 {
@@ -74,6 +76,10 @@ QString chordMismatch(const std::vector<double> &energies, const std::vector<int
         return QStringLiteral("silence");
     QStringList problems;
     for (const int note : notes) {
+        // A string at an overtone's pitch of a lower one can cancel or swell with it, depending
+        // on their phases; it proves nothing either way.
+        if (isOvertoneOf(notes, note))
+            continue;
         const double share = energies[note] / strongest;
         if (share < presentShare || energies[note] <= energies[note - 1]
             || energies[note] <= energies[note + 1])
@@ -102,4 +108,15 @@ qsizetype firstSoundingSample(std::span<const float> samples)
     const auto loud = std::find_if(
         samples.begin(), samples.end(), [](float s) { return std::abs(s) > soundingLevel; });
     return loud == samples.end() ? -1 : loud - samples.begin();
+}
+
+bool hasDropout(std::span<const float> samples)
+{
+    std::size_t zeros = 0;
+    for (const float sample : samples) {
+        zeros = sample == 0.0f ? zeros + 1 : 0;
+        if (zeros >= dropoutLength)
+            return true;
+    }
+    return false;
 }
