@@ -1,5 +1,7 @@
 #include "SoundPlayer.h"
 
+#include "SynthEngine.h"
+
 #include <mutex>
 #include <thread>
 

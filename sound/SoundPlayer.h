@@ -6,7 +6,7 @@
 // Every call returns at once; the notes then run on the synthesizer's clock and audio thread.
 // Use it from the user-interface thread only.
 
-#include "SynthEngine.h"
+#include "SynthSetup.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class SynthEngine;
 struct SoundLoad;
 
 class SoundPlayer : public QObject

@@ -5,19 +5,11 @@
 // over no code of the program runs until the next one.
 
 #include "FluidSynthApi.h"
+#include "SynthSetup.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-struct SynthSetup
-{
-    std::string library = "libfluidsynth.so.3";
-    // Debian's default General MIDI soundfont, which timgm6mb-soundfont provides.
-    std::string soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
-    // FluidSynth's own audio drivers, tried in turn. None: the engine only renders offline.
-    std::vector<std::string> audioDrivers { "pulseaudio", "alsa" };
-};
 
 class SynthEngine
 {

@@ -24,6 +24,12 @@ constexpr int loadTimeoutMs = 15000;
 
 const std::vector<int> aMajor = chordPositionMidi(0, 0, 0);
 
+bool synthesizerLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libfluidsynth");
+}
+
 // A unix socket that takes connections and never answers, as a hung sound server does.
 class SilentServer
 {
@@ -66,6 +72,7 @@ class TestSoundPlayer : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void nothingOfTheSynthesizerIsLoadedBeforeTheFirstPlay();
     void noSoundDeviceIsReportedOnceThenSilence();
     void missingSoundfontIsNamed();
     void unreadableSoundfontIsNamed();
@@ -92,6 +99,24 @@ void TestSoundPlayer::initTestCase()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     qputenv("ALSA_CONFIG_PATH", alsaConfig.toLocal8Bit());
+}
+
+void TestSoundPlayer::nothingOfTheSynthesizerIsLoadedBeforeTheFirstPlay()
+{
+    QVERIFY(!synthesizerLoaded());
+    SoundPlayer player;
+    player.setMuted(true);
+    player.strum(aMajor);
+    player.setMuted(false);
+    player.stop();
+    QTest::qWait(100);
+    QVERIFY(!synthesizerLoaded());
+    QCOMPARE(player.status(), SoundPlayer::Status::NotLoaded);
+
+    QSignalSpy unavailable(&player, &SoundPlayer::unavailable);
+    player.playNote(57);
+    QVERIFY(unavailable.wait(loadTimeoutMs));
+    QVERIFY(synthesizerLoaded());
 }
 
 // Asks for a chord and waits for the player to give up.
