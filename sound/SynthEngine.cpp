@@ -14,8 +14,8 @@ constexpr int channel = 0;
 constexpr double gain = 0.8;
 // Sound handed to the server in pieces of about 12 ms: a later play is heard some 16 ms after
 // it is asked for. The default, 64 frames, lets the server's buffer run dry and crackle as soon
-// as the machine is a little busy; 1024 frames takes 28 ms or more and still crackles on a
-// machine with twice the work its cores can do.
+// as the machine is a little busy. 1024 frames would ride out a busier machine, but a play then
+// takes 28 ms or more to be heard.
 constexpr int periodFrames = 512;
 constexpr short velocity = 100;
 constexpr int fromAnySource = -1;
@@ -136,10 +136,10 @@ void SynthEngine::stop()
 
 std::vector<float> SynthEngine::render(int frames)
 {
-    std::vector<float> left(static_cast<std::size_t>(frames));
-    std::vector<float> right(left.size());
     if (m_driver || frames <= 0)
         return {};
+    std::vector<float> left(static_cast<std::size_t>(frames));
+    std::vector<float> right(left.size());
     m_api.fluid_synth_write_float(m_synth, frames, left.data(), 0, 1, right.data(), 0, 1);
     for (std::size_t i = 0; i < left.size(); ++i)
         left[i] = (left[i] + right[i]) / 2;
