@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,7 +17,8 @@ constexpr double hertzA4 = 440;
 constexpr double presentShare = 0.02;
 // A note this strong that is no chord note and no overtone of one is a wrong note.
 constexpr double strayShare = 0.2;
-constexpr std::array<int, 4> overtoneSteps { 12, 19, 24, 28 };
+// An octave, an octave and a fifth, two octaves, two octaves and a major third up.
+constexpr auto overtoneSteps = std::to_array<int>({ 12, 19, 24, 28 });
 constexpr float soundingLevel = 0.003f;
 // Fewer zeros in a row happen where a quiet wave crosses zero.
 constexpr std::size_t dropoutLength = 16;

@@ -21,7 +21,7 @@ int strongestNote(const std::vector<double> &energies);
 
 // What keeps `energies` from being the sound of `notes`, empty when nothing does: every note
 // must stand out as a peak above its neighbours, and every strong note must be one of them or
-// an overtone of one (an octave, an octave and a fifth, two octaves up), since a guitar's
+// an overtone of one (up to two octaves and a third above it), since a guitar's
 // partials can outweigh its fundamental. A note at an overtone's pitch of another note need
 // not stand out.
 QString chordMismatch(const std::vector<double> &energies, const std::vector<int> &notes);
