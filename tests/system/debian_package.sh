@@ -40,6 +40,11 @@ done
 [ "$checked" -gt 0 ] || fail "found no shared libraries in $binary"
 echo "the $checked libraries the program links all come from packages it depends on"
 grep -qx fonts-liberation2 <<<"$dependencies" || fail "the package does not bring the window font"
+# Sound is opened on first use, so the dependency scan cannot see it.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for sound_package in libfluidsynth3 timgm6mb-soundfont; do
+    grep -qx "$sound_package" <<<"$recommends" || fail "the package does not recommend $sound_package"
+done
 
 # Unpacked into a root of its own, the program starts and shows its window.
 dpkg-deb -x "$deb" "$WORK/root"

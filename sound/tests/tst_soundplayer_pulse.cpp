@@ -1,0 +1,201 @@
+// The player end to end: through FluidSynth's PulseAudio driver into a private server's null
+// sink, whose monitor is recorded and listened to. Run by private_pulse.sh, which starts the
+// server and stops it afterwards.
+
+#include "ChordNotes.h"
+#include "MonitorRecorder.h"
+#include "PitchCheck.h"
+#include "ScaleRun.h"
+#include "SoundPlayer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int rate = MonitorRecorder::sampleRate;
+constexpr int waitMs = 10000;
+constexpr qint64 promptMs = 1000;
+
+constexpr int A = 0, C = 3, E = 7;
+constexpr int major = 0, minor = 1;
+constexpr int majorScale = 0;
+
+qsizetype frames(int ms)
+{
+    return qsizetype(rate) * ms / 1000;
+}
+
+std::vector<double> energiesBetween(const std::vector<float> &heard, int fromMs, int toMs)
+{
+    return noteEnergies(std::span(heard).subspan(frames(fromMs), frames(toMs - fromMs)), rate);
+}
+
+} // namespace
+
+class TestSoundPlayerPulse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void onlyTheLatestPlayAskedWhileLoadingIsHeard();
+    void scaleRunIsHeardNoteByNote();
+    void muteSilencesThePlayer();
+    void playerGoneWhilePlayingStopsPromptly();
+
+private:
+    void startPlayerReady();
+    // Waits until the server is quiet, then returns where the next sound will be looked for.
+    qsizetype quietNow();
+    // Runs `play` and returns `ms` of what was heard from its first sound on. A take with a
+    // dropout (the machine was too busy) tells nothing about the notes, so the play is run
+    // again, five times at most. Empty, with why in `failure`, when no clean take came.
+    std::vector<float> cleanTake(const std::function<void()> &play, int ms, QString &failure);
+
+    std::unique_ptr<MonitorRecorder> m_recorder;
+    std::unique_ptr<SoundPlayer> m_player;
+};
+
+void TestSoundPlayerPulse::init()
+{
+    m_recorder = std::make_unique<MonitorRecorder>();
+    QString error;
+    QVERIFY2(m_recorder->start(waitMs, error), qPrintable(error));
+    m_player = std::make_unique<SoundPlayer>();
+}
+
+void TestSoundPlayerPulse::cleanup()
+{
+    m_player.reset();
+    m_recorder.reset();
+}
+
+qsizetype TestSoundPlayerPulse::quietNow()
+{
+    if (!m_recorder->waitForSilence(300, waitMs))
+        return -1;
+    return qsizetype(m_recorder->samples().size());
+}
+
+std::vector<float> TestSoundPlayerPulse::cleanTake(
+    const std::function<void()> &play, int ms, QString &failure)
+{
+    constexpr int tries = 5;
+    for (int take = 1; take <= tries; ++take) {
+        const qsizetype from = quietNow();
+        if (from < 0) {
+            failure = QStringLiteral("the server did not fall quiet");
+            return {};
+        }
+        play();
+        const qsizetype onset = m_recorder->waitForSound(from, waitMs);
+        if (onset < 0 || !m_recorder->waitForSamples(onset + frames(ms), waitMs)) {
+            failure = QStringLiteral("nothing was heard");
+            return {};
+        }
+        const auto heard = std::span(m_recorder->samples()).subspan(onset, frames(ms));
+        if (!hasDropout(heard))
+            return { heard.begin(), heard.end() };
+        qWarning("take %d of %d had a dropout: the machine is busy", take, tries);
+    }
+    failure = QStringLiteral("every take had a dropout: the machine is too busy to listen");
+    return {};
+}
+
+void TestSoundPlayerPulse::startPlayerReady()
+{
+    QSignalSpy ready(m_player.get(), &SoundPlayer::ready);
+    QSignalSpy unavailable(m_player.get(), &SoundPlayer::unavailable);
+    m_player->playNote(40);
+    QVERIFY2(ready.wait(waitMs), qPrintable(m_player->unavailableReason()));
+    m_player->stop();
+    QCOMPARE(unavailable.count(), 0);
+}
+
+void TestSoundPlayerPulse::onlyTheLatestPlayAskedWhileLoadingIsHeard()
+{
+    const auto aMajor = chordPositionMidi(A, major, 0);
+    const auto eMinor = chordPositionMidi(E, minor, 0);
+    QString failure;
+    const auto heard = cleanTake(
+        [&] {
+            // Each take with a player of its own, still to be loaded.
+            m_player = std::make_unique<SoundPlayer>();
+            m_player->strum(aMajor);
+            m_player->strum(eMinor);
+            QCOMPARE(m_player->status(), SoundPlayer::Status::Loading);
+        },
+        1400, failure);
+    QVERIFY2(
+        !heard.empty(), qPrintable(failure + QLatin1Char(' ') + m_player->unavailableReason()));
+    QCOMPARE(m_player->status(), SoundPlayer::Status::Ready);
+    const auto energies = energiesBetween(heard, 300, 1300);
+    const QString mismatch = chordMismatch(energies, eMinor);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(!chordMismatch(energies, aMajor).isEmpty());
+}
+
+void TestSoundPlayerPulse::scaleRunIsHeardNoteByNote()
+{
+    startPlayerReady();
+    const auto run = scaleRunMidi(majorScale, C, 40);
+    const int step = SoundPlayer::scaleSpacingMs;
+    QString failure;
+    const auto heard
+        = cleanTake([&] { m_player->playScaleRun(run); }, step * int(run.size()), failure);
+    QVERIFY2(!heard.empty(), qPrintable(failure));
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const int start = step * int(i);
+        const int note = strongestNote(energiesBetween(heard, start + 10, start + step - 10));
+        QVERIFY2(note == run[i],
+            qPrintable(
+                QStringLiteral("note %1: %2 heard, %3 played").arg(i).arg(note).arg(run[i])));
+    }
+}
+
+void TestSoundPlayerPulse::muteSilencesThePlayer()
+{
+    startPlayerReady();
+    qsizetype from = quietNow();
+    QVERIFY(from >= 0);
+    m_player->strum(chordPositionMidi(A, major, 1));
+    QVERIFY2(m_recorder->waitForSound(from, waitMs) >= 0, "nothing was heard");
+
+    // Muting ends the chord long before its ring time, and later plays stay silent.
+    m_player->setMuted(true);
+    QVERIFY2(m_recorder->waitForSilence(300, SoundPlayer::strumRingMs / 2), "the chord rang on");
+    from = qsizetype(m_recorder->samples().size());
+    m_player->strum(chordPositionMidi(A, major, 1));
+    m_player->playNote(57);
+    QVERIFY(m_recorder->waitForSamples(from + frames(1000), waitMs));
+    QCOMPARE(m_recorder->firstSoundingFrom(from), -1);
+
+    m_player->setMuted(false);
+    from = qsizetype(m_recorder->samples().size());
+    m_player->playNote(57);
+    QVERIFY2(m_recorder->waitForSound(from, waitMs) >= 0, "unmuted, nothing was heard");
+}
+
+void TestSoundPlayerPulse::playerGoneWhilePlayingStopsPromptly()
+{
+    startPlayerReady();
+    const qsizetype from = quietNow();
+    QVERIFY(from >= 0);
+    m_player->strum(chordPositionMidi(E, minor, 0));
+    QVERIFY2(m_recorder->waitForSound(from, waitMs) >= 0, "nothing was heard");
+
+    QElapsedTimer clock;
+    clock.start();
+    m_player.reset();
+    QVERIFY2(clock.elapsed() < promptMs, qPrintable(QString::number(clock.elapsed())));
+    // The notes end with the player.
+    QVERIFY2(m_recorder->waitForSilence(300, SoundPlayer::strumRingMs / 2), "the chord rang on");
+}
+
+QTEST_GUILESS_MAIN(TestSoundPlayerPulse)
+#include "tst_soundplayer_pulse.moc"
