@@ -1,10 +1,12 @@
 #include "flMainForm.h"
 
 #include "ChordDiagrams.h"
+#include "ChordFocus.h"
 #include "CursorTable.h"
 #include "ItemHeight.h"
 #include "Music.h"
 #include "Neck.h"
+#include "NeckFocus.h"
 #include "ScreenPlacement.h"
 #include "WindowFonts.h"
 #include "flAbout.h"
@@ -61,6 +63,10 @@ TfrmGuitar::~TfrmGuitar() = default;
 void TfrmGuitar::connectControls()
 {
     m_neck->setOnDoubleClick([this](TMusic *marker) { noteDblClick(marker); });
+    // The neck and the chord diagrams are one Tab stop each: the neck right after
+    // the Scale/Mode list, the diagrams right after Clear Chords.
+    QWidget::setTabOrder(ui.cmbScales, m_neck->focus());
+    QWidget::setTabOrder(ui.btnClearChords, m_chords->focus());
     connect(ui.btnClearFrets, &QPushButton::clicked, this,
         [this] { btnClearFretsClick(ui.btnClearFrets); });
     connect(ui.btnClearChords, &QPushButton::clicked, this,

@@ -1,5 +1,7 @@
 #include "ChordDiagrams.h"
 
+#include "ChordFocus.h"
+#include "ChordText.h"
 #include "Components.h"
 #include "Music.h"
 #include "flChordInf.h"
@@ -41,6 +43,27 @@ ChordDiagrams::ChordDiagrams(const ChordControls &controls)
     for (std::string_view type : chordTypeNames)
         m_controls.types->addItem(qstr(type));
     m_controls.types->setCurrentIndex(-1);
+
+    for (int position = 0; position < chordPositionCount; ++position) {
+        for (int column = 0; column < shapeLabelCount; ++column)
+            m_controls.fretBoxes[position][column]->setAccessibleName(
+                QStringLiteral("Position %1, fret box %2").arg(position + 1).arg(column + 1));
+    }
+    m_focus = new ChordFocus(
+        m_controls.panels, [this](int position) { return positionText(position); },
+        m_controls.area);
+}
+
+QString ChordDiagrams::positionText(int position) const
+{
+    std::array<QString, shapeLabelCount> labels;
+    for (int column = 0; column < shapeLabelCount; ++column)
+        labels[std::size_t(column)] = m_controls.fretBoxes[position][column]->text();
+    const std::size_t at = std::size_t(position * shapeBlockLength);
+    const std::string_view states = at + shapeStateCount <= m_litCode.size()
+        ? std::string_view(m_litCode).substr(at, shapeStateCount)
+        : std::string_view();
+    return chordPositionText(position, states, labels);
 }
 
 QString ChordDiagrams::noChordSelectedText()
@@ -81,6 +104,7 @@ void ChordDiagrams::showMakeup(int chordType)
 
 void ChordDiagrams::TurnOnChords(const std::string &shapeCode)
 {
+    m_litCode = shapeCode;
     // Every state is read before any marker is touched.
     std::array<std::array<int, chordRowCount>, chordPositionCount> states {};
     for (int position = 0; position < chordPositionCount; ++position) {
@@ -103,6 +127,7 @@ void ChordDiagrams::TurnOnChords(const std::string &shapeCode)
                 markers[0]->Dispatch(mutedShow);
         }
     }
+    m_focus->diagramsChanged();
 }
 
 void ChordDiagrams::showFretNums(const std::string &shapeCode)
@@ -118,6 +143,7 @@ void ChordDiagrams::showFretNums(const std::string &shapeCode)
                 QString::fromStdString(letter ? fretLabelText(label) : label));
         }
     }
+    m_focus->diagramsChanged();
 }
 
 void ChordDiagrams::clear()
@@ -133,4 +159,6 @@ void ChordDiagrams::clear()
             box->clear();
     }
     m_controls.name->clear();
+    m_litCode.clear();
+    m_focus->diagramsChanged();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+class ChordFocus;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -57,7 +58,16 @@ public:
     void TurnOnChords(const std::string &shapeCode);
     void showFretNums(const std::string &shapeCode);
 
+    // The diagrams' one stop in the Tab order, with its focus position.
+    ChordFocus *focus() const { return m_focus; }
+    // What screen readers read for a position (counting from 0): its strings as
+    // its markers and fret boxes show them.
+    QString positionText(int position) const;
+
 private:
     ChordControls m_controls;
     ChordMarkers m_markers {};
+    // The shape code whose fingerings are lit; empty while nothing is.
+    std::string m_litCode;
+    ChordFocus *m_focus = nullptr; // owned by the chord area
 };

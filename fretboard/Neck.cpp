@@ -1,6 +1,7 @@
 #include "Neck.h"
 
 #include "Music.h"
+#include "NeckFocus.h"
 #include "flScaleInf.h"
 
 #include <QComboBox>
@@ -45,6 +46,16 @@ Neck::Neck(const NeckControls &controls)
     for (std::string_view name : scaleNames)
         m_controls.scales->addItem(qstr(name));
     m_controls.scales->setCurrentIndex(-1);
+
+    m_focus = new NeckFocus(m_markers, m_controls.panel);
+    m_focus->setOnActivate([this](TMusic *marker) {
+        if (m_onDoubleClick)
+            m_onDoubleClick(marker);
+    });
+    m_focus->setOnPress([this](TMusic *marker) {
+        if (m_onClick)
+            m_onClick(marker);
+    });
 }
 
 QString Neck::noScaleSelectedText()
@@ -57,6 +68,11 @@ void Neck::setOnDoubleClick(std::function<void(TMusic *)> handler)
     m_onDoubleClick = std::move(handler);
 }
 
+void Neck::setOnClick(std::function<void(TMusic *)> handler)
+{
+    m_onClick = std::move(handler);
+}
+
 void Neck::tuneStandard()
 {
     for (int string = 0; string < neckStringCount; ++string) {
@@ -67,6 +83,7 @@ void Neck::tuneStandard()
         setStringLetter(string, qstr(neckStrings[string].letter));
     }
     setTuningText(qstr(standardTuningText));
+    m_focus->markersChanged();
 }
 
 void Neck::transposeString(int string, int offset)
@@ -74,6 +91,7 @@ void Neck::transposeString(int string, int offset)
     TMarkerMessage message { msgTranspose, offset, offset, 0 };
     for (TMusic *marker : m_markers[string])
         marker->Dispatch(message);
+    m_focus->markersChanged();
 }
 
 void Neck::setStringLetter(int string, const QString &letter)

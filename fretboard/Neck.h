@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class NeckFocus;
 class QWidget;
 class TMusic;
 
@@ -43,8 +44,14 @@ public:
     const NeckMarkers &markers() const { return m_markers; }
     TMusic *marker(int string, int fret) const { return m_markers[string][fret]; }
 
-    // Called with the marker the user double-clicked.
+    // Called with the marker the user double-clicked, or whose position was
+    // chosen with Enter, Return or Space on the neck.
     void setOnDoubleClick(std::function<void(TMusic *)> handler);
+    // Called with the marker the user pressed the left mouse button on.
+    void setOnClick(std::function<void(TMusic *)> handler);
+
+    // The neck's one stop in the Tab order, with its focus cell.
+    NeckFocus *focus() const { return m_focus; }
 
     // Every marker back to its standard pitch, the standard letters, and the
     // tuning field's standard flag.
@@ -72,4 +79,6 @@ private:
     // The markers of each standard pitch, in the order the scale display sends to them.
     std::array<std::vector<TMusic *>, 12> m_pitchGroups;
     std::function<void(TMusic *)> m_onDoubleClick;
+    std::function<void(TMusic *)> m_onClick;
+    NeckFocus *m_focus = nullptr; // owned by the panel
 };

@@ -4,6 +4,7 @@
 
 #include "Components.h"
 #include "Music.h"
+#include "NeckFocus.h"
 #include "flScaleInf.h"
 #include "flUtils.h"
 
@@ -34,6 +35,7 @@ void Neck::clear()
         if (auto *marker = qobject_cast<TMusic *>(component))
             marker->Dispatch(message);
     }
+    m_focus->markersChanged();
 }
 
 void Neck::showScale(int key)
@@ -59,6 +61,7 @@ void Neck::showScale(int key)
                 groupMember->Dispatch(message);
         }
     }
+    m_focus->markersChanged();
 }
 
 void Neck::showScaleInAlternateTuning(int key)
@@ -72,4 +75,5 @@ void Neck::showScaleInAlternateTuning(int key)
         if (marker && marker->Note() >= 0 && marker->Note() < 12 && placed[marker->Note()] == 1)
             marker->Dispatch(message);
     }
+    m_focus->markersChanged();
 }

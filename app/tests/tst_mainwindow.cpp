@@ -354,10 +354,10 @@ void TestMainWindow::tabOrderFollowsTheDesign()
             chain << widget->objectName();
     } while (widget != &window);
     QCOMPARE(chain,
-        QStringList({ "fldKey", "cmbScales", "btnClearFrets", "fldTuning", "Button1", "Button2",
-            "Edit2", "cmbChordKey", "cmbChordType", "btnShowChord", "c1f1", "c1f2", "c1f3", "c1f4",
-            "btnClearChords", "c2f1", "c2f2", "c2f3", "c2f4", "c3f1", "c3f2", "c3f3", "c3f4",
-            "Edit1", "txtMakeup", "fldChordName" }));
+        QStringList({ "fldKey", "cmbScales", "neckFocus", "btnClearFrets", "fldTuning", "Button1",
+            "Button2", "Edit2", "cmbChordKey", "cmbChordType", "btnShowChord", "c1f1", "c1f2",
+            "c1f3", "c1f4", "btnClearChords", "chordFocus", "c2f1", "c2f2", "c2f3", "c2f4", "c3f1",
+            "c3f2", "c3f3", "c3f4", "Edit1", "txtMakeup", "fldChordName" }));
 }
 
 void TestMainWindow::menusAsDesigned()

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void showsAScaleFromEachMarkersPitchAfterARetune();
     void clearHidesEveryMarkerAndTheSteps();
     void reportsTheDoubleClickedMarker();
+    void reportsEachSingleClickOnce();
 };
 
 void TestNeckAlone::makesEveryMarkerAndFillsTheScaleList()
@@ -136,6 +137,23 @@ void TestNeckAlone::reportsTheDoubleClickedMarker()
     TMusic *target = neck.neck->marker(3, 5);
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
     QCOMPARE(clicked, target);
+}
+
+void TestNeckAlone::reportsEachSingleClickOnce()
+{
+    NeckOnItsOwn neck;
+    neck.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&neck.window));
+    QList<TMusic *> clicked;
+    neck.neck->setOnClick([&](TMusic *marker) { clicked << marker; });
+    TMusic *target = neck.neck->marker(1, 12);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    QCOMPARE(clicked, QList<TMusic *>({ target }));
+    // The right button is no click on a position; other markers report themselves.
+    QTest::mouseClick(target, Qt::RightButton, {}, target->rect().center());
+    TMusic *other = neck.neck->marker(4, 0);
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    QCOMPARE(clicked, QList<TMusic *>({ target, other }));
 }
 
 QTEST_MAIN(TestNeckAlone)

@@ -7,11 +7,14 @@ WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
 on_failure() { :; }
+# What a script started besides the program and the X server, stopped after the program.
+stop_services() { :; }
 cleanup() {
     local status=$?
     set +e
     [ "$status" -eq 0 ] || on_failure
     if [ -n "$APP_PID" ]; then kill "$APP_PID" && wait "$APP_PID"; fi 2>/dev/null
+    stop_services
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" && wait "$XVFB_PID"; fi 2>/dev/null
     rm -rf "$WORK"
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+// The neck as one stop in the Tab order. While it has the keyboard focus, a focus
+// cell moves over the positions: Left and Right to the next marker toward that side
+// of the screen, Up and Down to the string drawn above or below, Home and End to the
+// open position and fret 22 of the string. Enter, Return and Space act on the focus
+// cell as a double-click on it does. A single click on a position moves the focus
+// cell there and gives the neck the focus.
+//
+// The focus cell shows as a ring round its marker (see FocusRing).
+
+#include "FocusRing.h"
+#include "Neck.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class NeckFocus : public FocusRing
+{
+    Q_OBJECT
+
+public:
+    // Sits over the focus cell's marker, above everything else in the panel, and
+    // lets every mouse event through to what lies under it.
+    NeckFocus(const NeckMarkers &markers, QWidget *panel);
+    ~NeckFocus() override;
+
+    int focusString() const { return m_string; }
+    int focusFret() const { return m_fret; }
+    TMusic *marker(int string, int fret) const { return m_markers[string][fret]; }
+
+    // Called with the focus cell's marker on Enter, Return and Space.
+    void setOnActivate(std::function<void(TMusic *)> handler);
+    // Called with the marker the user pressed the left mouse button on.
+    void setOnPress(std::function<void(TMusic *)> handler);
+
+    // Moves the focus cell there (and its ring, if shown).
+    void setFocusCell(int string, int fret);
+    // Moves the focus cell there, then acts on it as Enter does.
+    void activate(int string, int fret);
+
+    // What a position is called and how it is lit now.
+    QString cellName(int string, int fret) const;
+    QString cellDescription(int string, int fret) const;
+
+    // Screen readers have read the neck: from now on, while they listen, they
+    // hear of every change of a position's name or description.
+    void startReporting();
+    // The markers may have changed their pitch or their look.
+    void markersChanged();
+
+    // The order screen readers read the positions in: the strings as drawn, high E
+    // first, each from the open position to fret 22.
+    static int cellIndex(int string, int fret);
+    static int stringOfCell(int index);
+    static int fretOfCell(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusArrived() override;
+
+private:
+    struct Heard;
+
+    bool placeOf(const QObject *marker, int &string, int &fret) const;
+    int fretToward(int side) const;
+    int stringToward(int side) const;
+    void placeOverFocusCell();
+    void announceFocusCell();
+    void reportChanges();
+
+    NeckMarkers m_markers;
+    int m_string = 0; // the low E string's open position until the user moves on
+    int m_fret = 0;
+    std::function<void(TMusic *)> m_onActivate;
+    std::function<void(TMusic *)> m_onPress;
+    // What screen readers last heard of each position; none until they first read the neck.
+    std::unique_ptr<Heard> m_heard;
+    bool m_reportPending = false;
+};
