@@ -5,10 +5,12 @@
 // the controls they are given and know nothing of the window around them.
 
 #include "ChordLayout.h"
+#include "MirroredGroup.h"
 
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -25,6 +27,7 @@ struct ChordControls
     QComboBox *types = nullptr;
     QLineEdit *name = nullptr;
     QLineEdit *makeup = nullptr;
+    std::array<QWidget *, chordPositionCount> grids {}; // the grid pictures, positions 1 to 3
 };
 
 using ChordMarkers = std::array<std::array<std::array<TNote *, chordColumnCount>, chordRowCount>,
@@ -57,7 +60,13 @@ public:
     void TurnOnChords(const std::string &shapeCode);
     void showFretNums(const std::string &shapeCode);
 
+    // The left-handed view: each diagram mirrored within its panel, the
+    // open/muted squares right of the grid; the panels keep their order.
+    void setMirrored(bool mirrored);
+    bool isMirrored() const { return m_mirrors.front().isMirrored(); }
+
 private:
     ChordControls m_controls;
     ChordMarkers m_markers {};
+    std::vector<MirroredGroup> m_mirrors; // one per panel
 };
