@@ -129,11 +129,11 @@ void TfrmRetune::applyTuning(const Entries &entries)
 {
     for (int s = 0; s < neckStringCount; ++s) {
         QComboBox *combo = ui.*stringEntries[s].entry;
-        // The list's choice follows too, so the opened list marks the note; the
-        // text is set anyway, since a typed text leaves the choice where it was.
+        // The list's choice follows a note name, so the opened list marks it.
         if (const int item = combo->findText(entries[s]); item >= 0)
             combo->setCurrentIndex(item);
-        combo->setEditText(entries[s]);
+        else
+            combo->setEditText(entries[s]);
     }
 
     std::array<int, neckStringCount> chosen {};

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -107,6 +108,7 @@ class TestLeftHanded : public QObject
 
 private Q_SLOTS:
     void offAtStart();
+    void altTThenLTurnsItOnAndOff();
     void neckMarkersMirrored_data();
     void neckMarkersMirrored();
     void neckPartsMirrored_data();
@@ -127,6 +129,30 @@ void TestLeftHanded::offAtStart()
     QVERIFY(!ui.LeftHanded1->isChecked());
     QVERIFY(!forms.guitar().neck().isMirrored());
     QVERIFY(!forms.guitar().chordDiagrams().isMirrored());
+}
+
+// The keys open Settings and choose the item by its underlined letter.
+void TestLeftHanded::altTThenLTurnsItOnAndOff()
+{
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto pressAltTThenL = [&] {
+        QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+        QMenu *settings = window.controls().Settings1;
+        QVERIFY(QTest::qWaitFor([&] { return settings->isVisible(); }));
+        QTest::keyClick(settings, Qt::Key_L);
+        QVERIFY(QTest::qWaitFor([&] { return !settings->isVisible(); }));
+    };
+
+    pressAltTThenL();
+    QVERIFY(window.controls().LeftHanded1->isChecked());
+    QVERIFY(window.neck().isMirrored());
+    QVERIFY(window.chordDiagrams().isMirrored());
+    pressAltTThenL();
+    QVERIFY(!window.controls().LeftHanded1->isChecked());
+    QVERIFY(!window.neck().isMirrored());
+    QVERIFY(!window.chordDiagrams().isMirrored());
 }
 
 void TestLeftHanded::neckMarkersMirrored_data()
