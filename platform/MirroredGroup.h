@@ -28,7 +28,7 @@ public:
     void setMirrored(bool mirrored);
     bool isMirrored() const { return m_mirrored; }
 
-    int mirrorSum() const { return m_mirrorSum; }
+    // Where a control designed at that place goes while mirrored.
     QRect mirrored(const QRect &designed) const;
 
 private:
