@@ -39,6 +39,8 @@ TfrmGuitar::TfrmGuitar(QWidget *parent)
         ui.fldKey,
         ui.Edit2,
         ui.cmbScales,
+        ui.imgGuitar,
+        { ui.EString, ui.AString, ui.DString, ui.GString, ui.BString, ui.EStringHigh },
     });
     m_chords = std::make_unique<ChordDiagrams>(ChordControls {
         ui.Panel1,
@@ -52,6 +54,7 @@ TfrmGuitar::TfrmGuitar(QWidget *parent)
         ui.cmbChordType,
         ui.fldChordName,
         ui.txtMakeup,
+        { ui.Image4, ui.Image3, ui.Image1 },
     });
     connectControls();
     FormCreate(this);
@@ -80,6 +83,9 @@ void TfrmGuitar::connectControls()
         [this] { DefaultScreenSize1Click(ui.DefaultScreenSize1); });
     connect(ui.Exit1, &QAction::triggered, this, [this] { Exit1Click(ui.Exit1); });
     connect(ui.About1, &QAction::triggered, this, [this] { About1Click(ui.About1); });
+    connect(
+        ui.LeftHanded1, &QAction::triggered, this, [this] { LeftHanded1Click(ui.LeftHanded1); });
+    makeTuningPresetItems();
     connect(ui.Print1, &QAction::triggered, this, [this] { Print1Click(ui.Print1); });
     connect(ui.PrintChords1, &QAction::triggered, this, [this] { Print1Click(ui.PrintChords1); });
     connect(

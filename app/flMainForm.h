@@ -50,6 +50,11 @@ public:
     void setStringLetter(int string, const QString &letter) override;
     void setTuningText(const QString &text) override;
 
+    // The left-handed view and the tuning presets (SettingsCommands.cpp).
+    void LeftHanded1Click(QObject *Sender);
+    // By index in the preset table; "Standard" is "Reset Standard".
+    void tuningPresetClick(std::size_t preset);
+
     // The chord diagrams (ChordCommands.cpp).
     void btnShowChordClick(QObject *Sender);
     void showMakeup(int chordType);
@@ -76,6 +81,7 @@ protected:
 
 private:
     void connectControls();
+    void makeTuningPresetItems();
 
     Ui::TfrmGuitar ui;
     std::unique_ptr<Neck> m_neck;

@@ -44,6 +44,24 @@ ChordDiagrams::ChordDiagrams(const ChordControls &controls)
         m_controls.types->addItem(qstr(type));
     m_controls.types->setCurrentIndex(-1);
 
+    m_mirrors.reserve(chordPositionCount);
+    for (int position = 0; position < chordPositionCount; ++position) {
+        QWidget *panel = m_controls.panels[position];
+        // Mirrored about the panel's centre line (x = 50.5, the panel being 101
+        // wide), not the grid's: the grid picture's control is 81 wide at left
+        // 16 with its 79-pixel bitmap centred, so the grid's centre line is
+        // x = 56.5, and about it the squares (left 2, 13 wide) would land at 98
+        // to 110, past the panel's right edge. About the panel's line they land
+        // at 86 to 98, the grid moves to left 4 (bitmap 5 to 83) and the dots
+        // and fret boxes keep their places relative to the flipped grid.
+        MirroredGroup &mirror = m_mirrors.emplace_back(panel->width());
+        mirror.add(m_controls.grids[position]);
+        for (const auto &row : m_markers[position])
+            for (TNote *marker : row)
+                mirror.add(marker);
+        for (QLineEdit *box : m_controls.fretBoxes[position])
+            mirror.add(box);
+    }
     for (int position = 0; position < chordPositionCount; ++position) {
         for (int column = 0; column < shapeLabelCount; ++column)
             m_controls.fretBoxes[position][column]->setAccessibleName(
@@ -52,6 +70,12 @@ ChordDiagrams::ChordDiagrams(const ChordControls &controls)
     m_focus = new ChordFocus(
         m_controls.panels, [this](int position) { return positionText(position); },
         m_controls.area);
+}
+
+void ChordDiagrams::setMirrored(bool mirrored)
+{
+    for (MirroredGroup &mirror : m_mirrors)
+        mirror.setMirrored(mirrored);
 }
 
 QString ChordDiagrams::positionText(int position) const

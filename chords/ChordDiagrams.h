@@ -5,10 +5,12 @@
 // the controls they are given and know nothing of the window around them.
 
 #include "ChordLayout.h"
+#include "MirroredGroup.h"
 
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 class ChordFocus;
 class QComboBox;
@@ -26,6 +28,7 @@ struct ChordControls
     QComboBox *types = nullptr;
     QLineEdit *name = nullptr;
     QLineEdit *makeup = nullptr;
+    std::array<QWidget *, chordPositionCount> grids {}; // the grid pictures, positions 1 to 3
 };
 
 using ChordMarkers = std::array<std::array<std::array<TNote *, chordColumnCount>, chordRowCount>,
@@ -63,6 +66,10 @@ public:
     // What screen readers read for a position (counting from 0): its strings as
     // its markers and fret boxes show them.
     QString positionText(int position) const;
+    // The left-handed view: each diagram mirrored within its panel, the
+    // open/muted squares right of the grid; the panels keep their order.
+    void setMirrored(bool mirrored);
+    bool isMirrored() const { return m_mirrors.front().isMirrored(); }
 
 private:
     ChordControls m_controls;
@@ -70,4 +77,5 @@ private:
     // The shape code whose fingerings are lit; empty while nothing is.
     std::string m_litCode;
     ChordFocus *m_focus = nullptr; // owned by the chord area
+    std::vector<MirroredGroup> m_mirrors; // one per panel
 };

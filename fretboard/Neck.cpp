@@ -15,10 +15,17 @@ QString qstr(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+// The neck is mirrored about its picture's centre line: left plus right edge.
+int pictureMirrorSum(const QWidget *picture)
+{
+    return 2 * picture->x() + picture->width();
+}
+
 } // namespace
 
 Neck::Neck(const NeckControls &controls)
     : m_controls(controls)
+    , m_mirror(pictureMirrorSum(controls.picture))
 {
     for (const NeckCell &cell : neckGrid) {
         auto *marker = new TMusic(m_controls.panel);
@@ -56,6 +63,19 @@ Neck::Neck(const NeckControls &controls)
         if (m_onClick)
             m_onClick(marker);
     });
+    m_mirror.add(m_controls.picture);
+    for (QWidget *string : m_controls.strings)
+        m_mirror.add(string);
+    for (QLabel *letter : m_controls.letters)
+        m_mirror.add(letter);
+    for (const auto &string : m_markers)
+        for (TMusic *marker : string)
+            m_mirror.add(marker);
+}
+
+void Neck::setMirrored(bool mirrored)
+{
+    m_mirror.setMirrored(mirrored);
 }
 
 QString Neck::noScaleSelectedText()

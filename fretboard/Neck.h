@@ -4,6 +4,7 @@
 // string, and showing a scale. It works on the controls it is given and
 // knows nothing of the window around them.
 
+#include "MirroredGroup.h"
 #include "NeckGrid.h"
 
 #include <QString>
@@ -23,11 +24,13 @@ struct NeckControls
 {
     QWidget *panel = nullptr;        // the markers are made in it
     QWidget *markersBelow = nullptr; // markers stack under this one, above picture and strings
-    std::array<QLabel *, neckStringCount> letters {}; // low E first
-    QLineEdit *tuning = nullptr;                      // the tuning flag field
-    QLineEdit *key = nullptr;                         // the key's name
-    QLineEdit *steps = nullptr;                       // the scale's step text
-    QComboBox *scales = nullptr;                      // the scale/mode list
+    std::array<QLabel *, neckStringCount> letters {};  // low E first
+    QLineEdit *tuning = nullptr;                       // the tuning flag field
+    QLineEdit *key = nullptr;                          // the key's name
+    QLineEdit *steps = nullptr;                        // the scale's step text
+    QComboBox *scales = nullptr;                       // the scale/mode list
+    QLabel *picture = nullptr;                         // the neck picture
+    std::array<QWidget *, neckStringCount> strings {}; // the string bars, low E first
 };
 
 using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
@@ -71,6 +74,11 @@ public:
     void showScale(int key);
     void showScaleInAlternateTuning(int key);
 
+    // The left-handed view: picture, string bars, letters and markers mirrored
+    // about the neck picture's vertical centre line, the nut at the right.
+    void setMirrored(bool mirrored);
+    bool isMirrored() const { return m_mirror.isMirrored(); }
+
 private:
     std::array<int, 12> showScaleHeader(int key);
 
@@ -81,4 +89,5 @@ private:
     std::function<void(TMusic *)> m_onDoubleClick;
     std::function<void(TMusic *)> m_onClick;
     NeckFocus *m_focus = nullptr; // owned by the panel
+    MirroredGroup m_mirror;
 };

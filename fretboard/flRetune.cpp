@@ -113,21 +113,39 @@ void TfrmRetune::btnRetuneClick(QObject *)
         }
     }
 
+    applyTuning(entries());
+    close();
+}
+
+TfrmRetune::Entries TfrmRetune::entries() const
+{
+    Entries entries;
+    for (int s = 0; s < neckStringCount; ++s)
+        entries[s] = (ui.*stringEntries[s].entry)->currentText();
+    return entries;
+}
+
+void TfrmRetune::applyTuning(const Entries &entries)
+{
+    for (int s = 0; s < neckStringCount; ++s) {
+        QComboBox *combo = ui.*stringEntries[s].entry;
+        // The list's choice follows a note name, so the opened list marks it.
+        if (const int item = combo->findText(entries[s]); item >= 0)
+            combo->setCurrentIndex(item);
+        else
+            combo->setEditText(entries[s]);
+    }
+
     std::array<int, neckStringCount> chosen {};
     for (int s = 0; s < neckStringCount; ++s)
-        chosen[s] = noteToPitch((ui.*stringEntries[s].entry)->currentText().toStdString());
+        chosen[s] = noteToPitch(entries[s].toStdString());
 
     m_target.tuneStandard();
     for (int s = 0; s < neckStringCount; ++s) {
         (m_target.*stringEntries[s].transpose)(chosen[s] - neckStrings[s].openPitch);
         m_target.setStringLetter(s, QString::fromStdString(pitchToNote(chosen[s])));
     }
-
-    QStringList entries;
-    for (const StringEntry &string : stringEntries)
-        entries << (ui.*string.entry)->currentText();
-    m_target.setTuningText(entries.join(QLatin1Char(' ')));
-    close();
+    m_target.setTuningText(QStringList(entries.begin(), entries.end()).join(QLatin1Char(' ')));
 }
 
 void TfrmRetune::btnCancelClick(QObject *)

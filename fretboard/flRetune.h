@@ -1,6 +1,10 @@
 #pragma once
 
+#include "NeckGrid.h"
 #include "ui_flRetune.h"
+
+#include <QString>
+#include <array>
 
 #include <QDialog>
 
@@ -18,6 +22,13 @@ public:
 
     void btnRetuneClick(QObject *Sender);
     void btnCancelClick(QObject *Sender);
+
+    // What "Retune" does with the given entries, low E string first: they
+    // become the dialog's entries, the neck is tuned to them and the tuning
+    // field repeats them. Entries are sharp names; the dialog stays as it is.
+    using Entries = std::array<QString, neckStringCount>;
+    void applyTuning(const Entries &entries);
+    Entries entries() const;
 
     Ui::TfrmRetune ui;
 

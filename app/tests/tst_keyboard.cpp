@@ -182,29 +182,50 @@ void TestKeyboard::keysMoveTheFocusCell_data()
     QTest::addColumn<QString>("from"); // a click puts the focus cell there
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("leftHanded"); // the neck mirrored: the open position at the right
     // Strings: low E noteE.., A noteA2.., D noteD4.., G noteG6.., B noteB8.., high E noteE10..
     QTest::newRow("Right from the open position")
-        << "noteE" << QList<int> { Qt::Key_Right } << "noteF";
-    QTest::newRow("Left from fret 5") << "noteA" << QList<int> { Qt::Key_Left } << "noteGs";
-    QTest::newRow("Up to the A string") << "noteG" << QList<int> { Qt::Key_Up } << "noteC2";
-    QTest::newRow("Down from high E to B") << "noteG10" << QList<int> { Qt::Key_Down } << "noteD8";
-    QTest::newRow("Home") << "noteF5" << QList<int> { Qt::Key_Home } << "noteD4";
-    QTest::newRow("End") << "noteF5" << QList<int> { Qt::Key_End } << "noteC5";
+        << "noteE" << QList<int> { Qt::Key_Right } << "noteF" << false;
+    QTest::newRow("Left from fret 5")
+        << "noteA" << QList<int> { Qt::Key_Left } << "noteGs" << false;
+    QTest::newRow("Up to the A string")
+        << "noteG" << QList<int> { Qt::Key_Up } << "noteC2" << false;
+    QTest::newRow("Down from high E to B")
+        << "noteG10" << QList<int> { Qt::Key_Down } << "noteD8" << false;
+    QTest::newRow("Home") << "noteF5" << QList<int> { Qt::Key_Home } << "noteD4" << false;
+    QTest::newRow("End") << "noteF5" << QList<int> { Qt::Key_End } << "noteC5" << false;
     QTest::newRow("keypad arrows")
-        << "noteC6" << QList<int> { Qt::Key_Right, Qt::Key_Down } << "noteGs4";
+        << "noteC6" << QList<int> { Qt::Key_Right, Qt::Key_Down } << "noteGs4" << false;
     QTest::newRow("round the neck") << "noteE"
                                     << QList<int> { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                                            Qt::Key_Up, Qt::Key_Up, Qt::Key_Left }
-                                    << "noteE4";
-    QTest::newRow("Left on the open position") << "noteE" << QList<int> { Qt::Key_Left } << "noteE";
+                                    << "noteE4" << false;
+    QTest::newRow("Left on the open position")
+        << "noteE" << QList<int> { Qt::Key_Left } << "noteE" << false;
     QTest::newRow("Home on the open position")
-        << "noteB8" << QList<int> { Qt::Key_Home } << "noteB8";
-    QTest::newRow("Right on fret 22") << "noteD1" << QList<int> { Qt::Key_Right } << "noteD1";
-    QTest::newRow("End on fret 22") << "noteD11" << QList<int> { Qt::Key_End } << "noteD11";
-    QTest::newRow("Up on the high E string") << "noteB10" << QList<int> { Qt::Key_Up } << "noteB10";
-    QTest::newRow("Down on the low E string") << "noteB" << QList<int> { Qt::Key_Down } << "noteB";
+        << "noteB8" << QList<int> { Qt::Key_Home } << "noteB8" << false;
+    QTest::newRow("Right on fret 22")
+        << "noteD1" << QList<int> { Qt::Key_Right } << "noteD1" << false;
+    QTest::newRow("End on fret 22")
+        << "noteD11" << QList<int> { Qt::Key_End } << "noteD11" << false;
+    QTest::newRow("Up on the high E string")
+        << "noteB10" << QList<int> { Qt::Key_Up } << "noteB10" << false;
+    QTest::newRow("Down on the low E string")
+        << "noteB" << QList<int> { Qt::Key_Down } << "noteB" << false;
     QTest::newRow("along a whole string")
-        << "noteA2" << QList<int>(22, Qt::Key_Right) + QList<int>(3, Qt::Key_Right) << "noteG3";
+        << "noteA2" << QList<int>(22, Qt::Key_Right) + QList<int>(3, Qt::Key_Right) << "noteG3"
+        << false;
+    // Left and Right go the way the screen shows, Up and Down and Home and End as before.
+    QTest::newRow("left-handed: Left from the open position")
+        << "noteE" << QList<int> { Qt::Key_Left } << "noteF" << true;
+    QTest::newRow("left-handed: Right from fret 5")
+        << "noteA" << QList<int> { Qt::Key_Right } << "noteGs" << true;
+    QTest::newRow("left-handed: Right on the open position")
+        << "noteE" << QList<int> { Qt::Key_Right } << "noteE" << true;
+    QTest::newRow("left-handed: Left on fret 22")
+        << "noteD1" << QList<int> { Qt::Key_Left } << "noteD1" << true;
+    QTest::newRow("left-handed: Up and Home")
+        << "noteF5" << QList<int> { Qt::Key_Up, Qt::Key_Home } << "noteG6" << true;
 }
 
 void TestKeyboard::keysMoveTheFocusCell()
@@ -212,8 +233,11 @@ void TestKeyboard::keysMoveTheFocusCell()
     QFETCH(QString, from);
     QFETCH(QList<int>, keys);
     QFETCH(QString, to);
+    QFETCH(bool, leftHanded);
     Forms forms;
     TfrmGuitar &window = forms.guitar();
+    if (leftHanded)
+        window.controls().LeftHanded1->trigger();
     click(marker(window, from));
     QCOMPARE(focusedName(), QStringLiteral("neckFocus"));
     const bool keypad = QByteArray(QTest::currentDataTag()) == "keypad arrows";

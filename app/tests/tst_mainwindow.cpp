@@ -374,7 +374,10 @@ void TestMainWindow::menusAsDesigned()
     const auto itemsOfMenu = [&](const char *menu) {
         QStringList items;
         for (QAction *action : window.findChild<QMenu *>(QLatin1String(menu))->actions()) {
-            items << action->objectName() + QLatin1Char(' ')
+            // A submenu's item goes by the submenu's name.
+            const QString name
+                = action->menu() ? action->menu()->objectName() : action->objectName();
+            items << name + QLatin1Char(' ')
                     + (action->isSeparator() ? QStringLiteral("-") : action->text());
             if (!action->shortcut().isEmpty())
                 items << QStringLiteral("shortcut ") + action->shortcut().toString();
@@ -385,7 +388,17 @@ void TestMainWindow::menusAsDesigned()
         QStringList({ "PrintSetup1 Print Se&tup", "PrintScreen1 &Print Screen",
             "Print1 Print Sc&ale", "PrintChords1 Print &Chords", "N1 -", "Exit1 E&xit" }));
     QCOMPARE(itemsOfMenu("Settings1"),
-        QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts" }));
+        QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts", "N2 -",
+            "LeftHanded1 &Left-Handed", "TuningPresets1 Tuning &Presets" }));
+    QCOMPARE(itemsOfMenu("TuningPresets1"),
+        QStringList({ "TuningPreset1 Standard (E A D G B E)", "TuningPreset2 Drop D (D A D G B E)",
+            "TuningPreset3 Double Drop D (D A D G B D)", "TuningPreset4 DADGAD (D A D G A D)",
+            "TuningPreset5 Open D (D A D F# A D)", "TuningPreset6 Open G (D G D G B D)",
+            "TuningPreset7 Open E (E B E G# B E)", "TuningPreset8 Open A (E A E A C# E)",
+            "TuningPreset9 Half Step Down (D# G# C# F# A# D#)",
+            "TuningPreset10 Full Step Down (D G C F A D)" }));
+    QVERIFY(window.controls().LeftHanded1->isCheckable());
+    QVERIFY(!window.controls().LeftHanded1->isChecked());
     QCOMPARE(itemsOfMenu("Help1"), QStringList({ "About1 &About" }));
     QVERIFY(window.controls().DefaultScreenSize1->isCheckable());
     QVERIFY(window.controls().DefaultScreenSize1->isChecked());

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void pictureOnThePage();
     void printedPicture_data();
     void printedPicture();
+    void leftHandedViewPrintsWhatIsShown_data();
+    void leftHandedViewPrintsWhatIsShown();
 
     void optionsDialog_data();
     void optionsDialog();
@@ -247,6 +249,45 @@ void TestPrinting::printedPicture()
     const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
     const double difference = pictureDifference(page.copy(bounds), shown);
     QVERIFY2(difference < 10, qPrintable(QString::number(difference)));
+}
+
+void TestPrinting::leftHandedViewPrintsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<PrintRegion>("region");
+    QTest::newRow("scale") << "Print1" << PrintRegion::Scale;
+    QTest::newRow("chords") << "PrintChords1" << PrintRegion::Chords;
+}
+
+// The printed page is the mirrored area as shown, and is told apart from
+// the right-handed one.
+void TestPrinting::leftHandedViewPrintsWhatIsShown()
+{
+    QFETCH(QString, item);
+    QFETCH(PrintRegion, region);
+
+    TfrmGuitar &window = m_forms->guitar();
+    lightUp(window);
+    const QRect source = sourceRect(region).toQRect();
+    const QImage rightHanded = window.controls().client->grab(source).toImage();
+    window.controls().LeftHanded1->trigger();
+    const QImage leftHanded = window.controls().client->grab(source).toImage();
+    QVERIFY(leftHanded != rightHanded);
+
+    Answers answers;
+    answers.onOptions = pressPrint;
+    runCommand(window.findChild<QAction *>(item), answers);
+    QCOMPARE(answers.messages, QStringList());
+    QCOMPARE(pageCount(pdf()), 1);
+    const QImage page = renderPage(pdf(), 60);
+    const QImage printed = page.copy(inkBounds(page));
+    const double toShown = pictureDifference(printed, leftHanded);
+    const double toRightHanded = pictureDifference(printed, rightHanded);
+    QVERIFY2(toShown < 10, qPrintable(QString::number(toShown)));
+    QVERIFY2(toRightHanded > 2 * toShown,
+        qPrintable(QStringLiteral("%1 from the right-handed view, %2 from the left-handed")
+                       .arg(toRightHanded)
+                       .arg(toShown)));
 }
 
 void TestPrinting::optionsDialog_data()

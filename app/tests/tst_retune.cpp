@@ -6,10 +6,12 @@
 #include "Music.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -164,6 +166,27 @@ void showScale(TfrmGuitar &window, TMusic *key)
     doubleClick(key);
 }
 
+// Settings → Tuning Presets → the item of that text, chosen as the user does.
+bool choosePreset(TfrmGuitar &window, const QString &text)
+{
+    for (QAction *item : window.controls().TuningPresets1->actions()) {
+        if (item->text() == text) {
+            item->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+// All that a tuning command may change or keep: pitches, letters, the
+// tuning and key fields, the lit markers, the chord area and the entries.
+QStringList tuningState(const TfrmGuitar &window)
+{
+    return pitchesOf(window) + neckLetters(window)
+        + QStringList { window.controls().fldTuning->text(), window.controls().fldKey->text() }
+    + neckLooks(window) + chordArea(window) + entryTexts();
+}
+
 } // namespace
 
 class RetuneTest : public QObject
@@ -186,6 +209,10 @@ private Q_SLOTS:
     void chordAreaNeverChanges();
     void refusesEntryThatIsNoNoteName_data();
     void refusesEntryThatIsNoNoteName();
+
+    void presetIsRetuneWithItsEntries_data();
+    void presetIsRetuneWithItsEntries();
+    void standardPresetIsResetStandard();
 };
 
 void RetuneTest::dialogAsDesigned()
@@ -584,6 +611,110 @@ void RetuneTest::refusesEntryThatIsNoNoteName()
         if (entryName == QLatin1String(entryNames[string]))
             corrected[string] = correction;
     QCOMPARE(window.controls().fldTuning->text(), corrected.join(QLatin1Char(' ')));
+}
+
+void RetuneTest::presetIsRetuneWithItsEntries_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QList<int>>("openPitches"); // low E string first
+    QTest::addColumn<QString>("tuningText");
+
+    QTest::newRow("Drop D") << "Drop D (D A D G B E)" << QList<int> { 5, 0, 5, 10, 2, 7 }
+                            << "D A D G B E";
+    QTest::newRow("Double Drop D")
+        << "Double Drop D (D A D G B D)" << QList<int> { 5, 0, 5, 10, 2, 5 } << "D A D G B D";
+    QTest::newRow("DADGAD") << "DADGAD (D A D G A D)" << QList<int> { 5, 0, 5, 10, 0, 5 }
+                            << "D A D G A D";
+    QTest::newRow("Open D") << "Open D (D A D F# A D)" << QList<int> { 5, 0, 5, 9, 0, 5 }
+                            << "D A D F# A D";
+    QTest::newRow("Open G") << "Open G (D G D G B D)" << QList<int> { 5, 10, 5, 10, 2, 5 }
+                            << "D G D G B D";
+    QTest::newRow("Open E") << "Open E (E B E G# B E)" << QList<int> { 7, 2, 7, 11, 2, 7 }
+                            << "E B E G# B E";
+    QTest::newRow("Open A") << "Open A (E A E A C# E)" << QList<int> { 7, 0, 7, 0, 4, 7 }
+                            << "E A E A C# E";
+    QTest::newRow("Half Step Down") << "Half Step Down (D# G# C# F# A# D#)"
+                                    << QList<int> { 6, 11, 4, 9, 1, 6 } << "D# G# C# F# A# D#";
+    QTest::newRow("Full Step Down")
+        << "Full Step Down (D G C F A D)" << QList<int> { 5, 10, 3, 8, 0, 5 } << "D G C F A D";
+}
+
+// A preset tunes all 138 markers, writes the letters and the tuning field,
+// empties the key field, leaves the lit scale and the chord area alone, and
+// leaves its notes in the dialog's entries: all as "Alternate Tuning" and
+// "Retune" with those entries typed in.
+void RetuneTest::presetIsRetuneWithItsEntries()
+{
+    QFETCH(QString, item);
+    QFETCH(QList<int>, openPitches);
+    QFETCH(QString, tuningText);
+    const QStringList notes = tuningText.split(QLatin1Char(' '));
+    Tuning tuning {};
+    std::copy(openPitches.begin(), openPitches.end(), tuning.begin());
+
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    choose(window.controls().cmbChordKey, 3);
+    choose(window.controls().cmbChordType, 0);
+    click(window.controls().btnShowChord);
+    showScale(window, window.findChild<TMusic *>(QStringLiteral("noteC")));
+    const QStringList lit = neckLooks(window);
+    const QStringList chords = chordArea(window);
+    // Texts typed and left in the dialog give way to the preset's notes.
+    QVERIFY(withDialog(window, [&](TfrmRetune &dialog) {
+        for (const char *name : entryNames)
+            type(entry(name), QStringLiteral("e"));
+        click(dialog.ui.btnCancel);
+    }));
+    QCOMPARE(entryTexts(), QStringList(6, QStringLiteral("e")));
+    showScale(window, window.findChild<TMusic *>(QStringLiteral("noteC")));
+
+    QVERIFY(choosePreset(window, item));
+    QCOMPARE(pitchesOf(window), pitchesFor(tuning));
+    QCOMPARE(neckLetters(window), notes);
+    QCOMPARE(window.controls().fldTuning->text(), tuningText);
+    QCOMPARE(window.controls().fldKey->text(), QString());
+    QCOMPARE(neckLooks(window), lit);
+    QCOMPARE(chordArea(window), chords);
+    QStringList shownNextTime;
+    QVERIFY(withDialog(window, [&](TfrmRetune &dialog) {
+        shownNextTime = entryTexts();
+        click(dialog.ui.btnCancel);
+    }));
+    QCOMPARE(shownNextTime, notes);
+    const QStringList byPreset = tuningState(window);
+
+    // The same start, then the dialog with the preset's notes typed in.
+    click(window.controls().Button2);
+    QVERIFY(retune(window,
+        { { "ComboBox6", notes[0] }, { "ComboBox5", notes[1] }, { "ComboBox4", notes[2] },
+            { "ComboBox3", notes[3] }, { "comboBox2", notes[4] }, { "ComboBox1", notes[5] } }));
+    QCOMPARE(tuningState(window), byPreset);
+}
+
+// "Standard (E A D G B E)" is "Reset Standard": standard pitches, letters and
+// "standard", the key field emptied, and the dialog's entries left as they were.
+void RetuneTest::standardPresetIsResetStandard()
+{
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    const auto fromOpenG = [&](const std::function<void()> &reset) {
+        if (!choosePreset(window, QStringLiteral("Open G (D G D G B D)")))
+            return QStringList();
+        showScale(window, window.findChild<TMusic *>(QStringLiteral("noteC")));
+        reset();
+        return tuningState(window);
+    };
+
+    const QStringList byButton = fromOpenG([&] { click(window.controls().Button2); });
+    const QStringList byPreset = fromOpenG(
+        [&] { QVERIFY(choosePreset(window, QStringLiteral("Standard (E A D G B E)"))); });
+    QCOMPARE(byPreset, byButton);
+    QCOMPARE(pitchesOf(window), pitchesFor(standardTuning));
+    QCOMPARE(neckLetters(window), QStringList({ "E", "A", "D", "G", "B", "E" }));
+    QCOMPARE(window.controls().fldTuning->text(), QStringLiteral("standard"));
+    QCOMPARE(window.controls().fldKey->text(), QString());
+    QCOMPARE(entryTexts(), QStringList({ "D", "G", "D", "G", "B", "D" }));
 }
 
 QTEST_MAIN(RetuneTest)
