@@ -77,6 +77,9 @@ void TfrmGuitar::Mute1Click(QObject *)
 
 void TfrmGuitar::playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs)
 {
+    // Muted, the user asked for no sound: nothing to tell either.
+    if (m_sound->isMuted())
+        return;
     m_sound->playNotes(notes, spacingMs, ringMs);
     switch (m_sound->status()) {
     case SoundPlayer::Status::Unavailable:

@@ -248,6 +248,10 @@ void TestSound::noSoundIsToldOnceOnTheFirstMenuCommand()
         }),
             QStringList());
         QCOMPARE(player.status(), SoundPlayer::Status::Unavailable);
+        // Muted, a command asks for no sound, and is told nothing.
+        ui.Mute1->trigger();
+        QCOMPARE(boxesDuring([&] { ui.PlayChord1->trigger(); }), QStringList());
+        ui.Mute1->trigger();
         const QStringList told = boxesDuring([&] { ui.PlayChord1->trigger(); });
         QCOMPARE(told, QStringList({ player.unavailableReason() }));
     } else {
