@@ -88,7 +88,7 @@ void TfrmGuitar::playFromMenu(const std::vector<int> &notes, int spacingMs, int 
     case SoundPlayer::Status::Loading:
         m_soundCommandWaiting = true;
         break;
-    case SoundPlayer::Status::NotLoaded: // muted: nothing was asked of the player
+    case SoundPlayer::Status::NotLoaded: // nothing to play
     case SoundPlayer::Status::Ready:
         break;
     }
