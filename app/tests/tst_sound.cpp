@@ -139,6 +139,9 @@ void TestSound::commandsFollowWhatIsShown()
     TfrmGuitar &window = forms.guitar();
     const auto &ui = window.controls();
     QCOMPARE(enabledStates(window), QStringLiteral("----"));
+    // With no chord shown a diagram has nothing to play: nothing of the sound is loaded.
+    clickDiagram(window, 0);
+    QCOMPARE(window.soundPlayer().status(), SoundPlayer::Status::NotLoaded);
 
     // Show Chords with no chord chosen shows nothing.
     QCOMPARE(acceptMessageBox([&] { QTest::mouseClick(ui.btnShowChord, Qt::LeftButton); }),
