@@ -19,6 +19,8 @@ void TfrmGuitar::btnShowChordClick(QObject *)
     const std::string code = chordShape(m_chords->selectedKey(), m_chords->selectedType());
     TurnOnChords(code);
     showFretNums(code);
+    m_shownChord = ShownChord { m_chords->selectedKey(), m_chords->selectedType() };
+    updateSoundCommands();
 }
 
 void TfrmGuitar::showMakeup(int chordType)

@@ -24,6 +24,8 @@ void TfrmGuitar::scaleControl(int key)
     }
     btnClearFretsClick(ui.btnClearFrets);
     m_neck->showScale(key);
+    m_shownScale = ShownScale { ui.cmbScales->currentIndex(), key };
+    updateSoundCommands();
 }
 
 void TfrmGuitar::altScaleControl(int key)
@@ -34,6 +36,8 @@ void TfrmGuitar::altScaleControl(int key)
     }
     btnClearFretsClick(ui.btnClearFrets);
     m_neck->showScaleInAlternateTuning(key);
+    m_shownScale = ShownScale { ui.cmbScales->currentIndex(), key };
+    updateSoundCommands();
 }
 
 void TfrmGuitar::Button1Click(QObject *)

@@ -8,6 +8,7 @@
 #include "Neck.h"
 #include "NeckFocus.h"
 #include "ScreenPlacement.h"
+#include "SoundPlayer.h"
 #include "WindowFonts.h"
 #include "flAbout.h"
 
@@ -79,6 +80,8 @@ void TfrmGuitar::connectControls()
     connect(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(ui.Button1); });
     connect(ui.Button2, &QPushButton::clicked, this, [this] { Button2Click(ui.Button2); });
 
+    connectSound();
+
     connect(ui.DefaultScreenSize1, &QAction::triggered, this,
         [this] { DefaultScreenSize1Click(ui.DefaultScreenSize1); });
     connect(ui.Exit1, &QAction::triggered, this, [this] { Exit1Click(ui.Exit1); });
@@ -116,6 +119,12 @@ void TfrmGuitar::btnClearFretsClick(QObject *Sender)
         m_neck->clear();
     else if (Sender == ui.btnClearChords)
         m_chords->clear();
+    // A retune (no sender) leaves the lit markers, but no longer the scale they showed.
+    if (Sender != ui.btnClearChords)
+        m_shownScale.reset();
+    else
+        m_shownChord.reset();
+    updateSoundCommands();
 }
 
 void TfrmGuitar::setStatusText(const QString &text)

@@ -10,10 +10,14 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class ChordDiagrams;
 class Neck;
+class SoundPlayer;
+class TMusic;
 
 class TfrmGuitar : public QMainWindow, public TuningTarget
 {
@@ -61,6 +65,16 @@ public:
     void TurnOnChords(const std::string &shapeCode);
     void showFretNums(const std::string &shapeCode);
 
+    // Sound (SoundCommands.cpp): clicks on the neck and the diagrams, and the Sound menu.
+    void noteClick(TMusic *marker);
+    void chordPositionClick(int position);
+    void PlayScale1Click(QObject *Sender);
+    void PlayChordClick(int position);
+    void Mute1Click(QObject *Sender);
+    // The Sound menu's commands are enabled while there is something to play.
+    void updateSoundCommands();
+    const SoundPlayer &soundPlayer() const { return *m_sound; }
+
     // Printing (PrintCommands.cpp).
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
@@ -82,10 +96,32 @@ protected:
 private:
     void connectControls();
     void makeTuningPresetItems();
+    void connectSound();
+    // Plays for a Sound menu command: when there can be no sound, says why, once a run.
+    void playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs);
+    void tellSoundUnavailable();
+
+    // What the display shows, as it was when it was drawn; the lists may have changed since.
+    struct ShownScale
+    {
+        int scale;
+        int key;
+    };
+    struct ShownChord
+    {
+        int key;
+        int type;
+    };
 
     Ui::TfrmGuitar ui;
     std::unique_ptr<Neck> m_neck;
     std::unique_ptr<ChordDiagrams> m_chords;
+    std::unique_ptr<SoundPlayer> m_sound;
+    std::optional<ShownScale> m_shownScale;
+    std::optional<ShownChord> m_shownChord;
+    // A Sound menu command was given while the sound was still loading.
+    bool m_soundCommandWaiting = false;
+    bool m_soundUnavailableTold = false;
 
     int defaultHeight = 0;
     int defaultWidth = 0;

@@ -90,6 +90,11 @@ QString ChordDiagrams::positionText(int position) const
     return chordPositionText(position, states, labels);
 }
 
+void ChordDiagrams::setOnPositionClick(std::function<void(int position)> handler)
+{
+    m_focus->setOnPress(std::move(handler));
+}
+
 QString ChordDiagrams::noChordSelectedText()
 {
     return QStringLiteral("Please select a key/chord type first!");

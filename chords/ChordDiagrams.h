@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
 
     // The diagrams' one stop in the Tab order, with its focus position.
     ChordFocus *focus() const { return m_focus; }
+    // Called with the position (counting from 0) whose diagram the user clicked.
+    void setOnPositionClick(std::function<void(int position)> handler);
     // What screen readers read for a position (counting from 0): its strings as
     // its markers and fret boxes show them.
     QString positionText(int position) const;

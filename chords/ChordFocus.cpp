@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <climits>
 
 ChordFocus::ChordFocus(const std::array<QWidget *, chordPositionCount> &panels,
@@ -14,11 +15,40 @@ ChordFocus::ChordFocus(const std::array<QWidget *, chordPositionCount> &panels,
 {
     setObjectName(QStringLiteral("chordFocus"));
     installChordAccessibility();
+    for (QWidget *panel : m_panels) {
+        panel->installEventFilter(this);
+        const auto parts = panel->findChildren<QWidget *>();
+        for (QWidget *part : parts)
+            part->installEventFilter(this);
+    }
     placeOverFocusPosition();
     raise();
 }
 
 ChordFocus::~ChordFocus() = default;
+
+void ChordFocus::setOnPress(std::function<void(int position)> handler)
+{
+    m_onPress = std::move(handler);
+}
+
+bool ChordFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress || !m_onPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QMouseEvent *>(event);
+    if (press->button() != Qt::LeftButton || press->timestamp() == m_lastPressTimestamp)
+        return QWidget::eventFilter(watched, event);
+    for (int position = 0; position < chordPositionCount; ++position) {
+        const QWidget *panel = m_panels[std::size_t(position)];
+        if (watched == panel || panel->isAncestorOf(qobject_cast<QWidget *>(watched))) {
+            m_lastPressTimestamp = press->timestamp();
+            m_onPress(position);
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void ChordFocus::setFocusPosition(int position)
 {

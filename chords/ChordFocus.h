@@ -27,6 +27,10 @@ public:
     // What screen readers read for a position (counting from 0).
     QString positionText(int position) const { return m_describe(position); }
 
+    // Called with the position (counting from 0) whose diagram panel the user pressed the
+    // left mouse button on, its markers and fret boxes included.
+    void setOnPress(std::function<void(int position)> handler);
+
     // Screen readers have read the diagrams: from now on, while they listen, they
     // hear of every change of a position's text.
     void startReporting();
@@ -36,6 +40,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusArrived() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int positionToward(int side) const;
@@ -45,6 +50,9 @@ private:
 
     std::array<QWidget *, chordPositionCount> m_panels;
     std::function<QString(int)> m_describe;
+    std::function<void(int)> m_onPress;
+    // A press a child lets through reaches its panel too: it counts once.
+    quint64 m_lastPressTimestamp = 0;
     int m_position = 0;
     // What screen readers last heard of each position; none until they first read them.
     std::unique_ptr<std::array<QString, chordPositionCount>> m_heard;

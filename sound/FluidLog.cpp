@@ -41,14 +41,16 @@ void dropMessage(int, const char *, void *)
 
 void captureFluidLog(const FluidSynthApi &api)
 {
-    static std::once_flag installed;
-    std::call_once(installed, [&api] {
+    // Once, by a static's guarded start rather than std::call_once, whose thread-local state
+    // would make the program link the dynamic loader by name.
+    [[maybe_unused]] static const bool installed = [&api] {
         api.fluid_set_log_function(FLUID_PANIC, keepError, nullptr);
         api.fluid_set_log_function(FLUID_ERR, keepError, nullptr);
         api.fluid_set_log_function(FLUID_WARN, dropMessage, nullptr);
         api.fluid_set_log_function(FLUID_INFO, dropMessage, nullptr);
         api.fluid_set_log_function(FLUID_DBG, dropMessage, nullptr);
-    });
+        return true;
+    }();
 }
 
 std::string takeFluidErrors()

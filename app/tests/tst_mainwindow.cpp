@@ -365,8 +365,9 @@ void TestMainWindow::menusAsDesigned()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     QCOMPARE(window.menuBar()->actions(),
-        QList<QAction *>({ window.controls().File1->menuAction(),
-            window.controls().Settings1->menuAction(), window.controls().Help1->menuAction() }));
+        QList<QAction *>(
+            { window.controls().File1->menuAction(), window.controls().Settings1->menuAction(),
+                window.controls().Sound1->menuAction(), window.controls().Help1->menuAction() }));
     QCOMPARE(window.controls().File1->title(), QStringLiteral("&File"));
     QCOMPARE(window.controls().Settings1->title(), QStringLiteral("Se&ttings"));
     QCOMPARE(window.controls().Help1->title(), QStringLiteral("&Help"));

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void makesEveryMarkerAndFillsTheLists();
     void showsAMajor();
     void clearHidesTheChord();
+    void aClickAnywhereOnADiagramTellsItsPosition_data();
+    void aClickAnywhereOnADiagramTellsItsPosition();
 };
 
 void TestDiagramsAlone::makesEveryMarkerAndFillsTheLists()
@@ -114,6 +116,35 @@ void TestDiagramsAlone::clearHidesTheChord()
         QCOMPARE(chords.fretBoxes(position), QStringList(4, QString()));
     }
     QVERIFY(chords.ui.fldChordName->text().isEmpty());
+}
+
+void TestDiagramsAlone::aClickAnywhereOnADiagramTellsItsPosition_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QList<int>>("told");
+    QTest::newRow("panel") << "Panel5" << Qt::LeftButton << QList<int> { 1 };
+    QTest::newRow("grid picture") << "Image4" << Qt::LeftButton << QList<int> { 0 };
+    QTest::newRow("marker") << "chord334" << Qt::LeftButton << QList<int> { 2 };
+    QTest::newRow("fret box") << "c1f2" << Qt::LeftButton << QList<int> { 0 };
+    QTest::newRow("right button") << "chord334" << Qt::RightButton << QList<int> {};
+    QTest::newRow("beside the diagrams") << "Panel1" << Qt::LeftButton << QList<int> {};
+}
+
+void TestDiagramsAlone::aClickAnywhereOnADiagramTellsItsPosition()
+{
+    QFETCH(QString, part);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QList<int>, told);
+    DiagramsOnTheirOwn chords;
+    QList<int> positions;
+    chords.diagrams->setOnPositionClick([&](int position) { positions << position; });
+    auto *widget = chords.window.findChild<QWidget *>(part);
+    QVERIFY(widget);
+    // Shown or not, a marker is part of its diagram.
+    chords.diagrams->TurnOnChords(chordShape(0, 0));
+    QTest::mouseClick(widget, button, {}, QPoint(2, 2));
+    QCOMPARE(positions, told);
 }
 
 QTEST_MAIN(TestDiagramsAlone)

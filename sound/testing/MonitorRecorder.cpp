@@ -128,3 +128,29 @@ qint64 MonitorRecorder::playedAtNs(qsizetype index) const
     const qint64 afterNs = (piece->endSample - index) * 1'000'000'000LL / sampleRate;
     return piece->atNs - afterNs;
 }
+
+std::vector<float> MonitorRecorder::cleanTake(
+    const std::function<void()> &play, int ms, int timeoutMs, QString &failure)
+{
+    constexpr int tries = 5;
+    const qsizetype length = qsizetype(sampleRate) * ms / 1000;
+    for (int take = 1; take <= tries; ++take) {
+        if (!waitForSilence(300, timeoutMs)) {
+            failure = QStringLiteral("the server did not fall quiet");
+            return {};
+        }
+        const qsizetype from = qsizetype(m_samples.size());
+        play();
+        const qsizetype onset = waitForSound(from, timeoutMs);
+        if (onset < 0 || !waitForSamples(onset + length, timeoutMs)) {
+            failure = QStringLiteral("nothing was heard");
+            return {};
+        }
+        const auto heard = std::span(m_samples).subspan(onset, length);
+        if (!hasDropout(heard))
+            return { heard.begin(), heard.end() };
+        qWarning("take %d of %d had a dropout: the machine is busy", take, tries);
+    }
+    failure = QStringLiteral("every take had a dropout: the machine is too busy to listen");
+    return {};
+}

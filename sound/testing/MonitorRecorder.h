@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QProcess>
 
+#include <functional>
 #include <vector>
 
 class MonitorRecorder : public QObject
@@ -38,6 +39,13 @@ public:
     bool waitForSamples(qsizetype count, int timeoutMs);
     // Waits, at most `timeoutMs`, until the last `quietMs` recorded were silent.
     bool waitForSilence(int quietMs, int timeoutMs);
+
+    // Runs `play` once the sink is quiet and returns `ms` of what was heard from its first
+    // sound on. A take with a dropout (the machine was too busy) tells nothing about the notes,
+    // so the play is run again, five times at most. Empty, with why in `failure`, when no clean
+    // take came within `timeoutMs` a step.
+    std::vector<float> cleanTake(
+        const std::function<void()> &play, int ms, int timeoutMs, QString &failure);
 
     // When sample `index` was played, on the clock() below: its piece's arrival, less the
     // samples that came after it in that piece.

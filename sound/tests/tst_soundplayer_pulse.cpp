@@ -85,26 +85,7 @@ qsizetype TestSoundPlayerPulse::quietNow()
 std::vector<float> TestSoundPlayerPulse::cleanTake(
     const std::function<void()> &play, int ms, QString &failure)
 {
-    constexpr int tries = 5;
-    for (int take = 1; take <= tries; ++take) {
-        const qsizetype from = quietNow();
-        if (from < 0) {
-            failure = QStringLiteral("the server did not fall quiet");
-            return {};
-        }
-        play();
-        const qsizetype onset = m_recorder->waitForSound(from, waitMs);
-        if (onset < 0 || !m_recorder->waitForSamples(onset + frames(ms), waitMs)) {
-            failure = QStringLiteral("nothing was heard");
-            return {};
-        }
-        const auto heard = std::span(m_recorder->samples()).subspan(onset, frames(ms));
-        if (!hasDropout(heard))
-            return { heard.begin(), heard.end() };
-        qWarning("take %d of %d had a dropout: the machine is busy", take, tries);
-    }
-    failure = QStringLiteral("every take had a dropout: the machine is too busy to listen");
-    return {};
+    return m_recorder->cleanTake(play, ms, waitMs, failure);
 }
 
 void TestSoundPlayerPulse::startPlayerReady()
