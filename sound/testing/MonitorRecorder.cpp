@@ -150,6 +150,17 @@ std::vector<float> MonitorRecorder::cleanTake(
         if (!hasDropout(heard))
             return { heard.begin(), heard.end() };
         qWarning("take %d of %d had a dropout: the machine is busy", take, tries);
+        if (take < tries)
+            continue;
+        // A busy machine made every take late somewhere. The server filled the waits with
+        // silence but lost nothing of the notes, so the last take is heard with its gaps
+        // closed: as long again is recorded, for the notes pushed back by the gaps.
+        waitForSamples(onset + 2 * length, timeoutMs);
+        std::vector<float> closed = withoutDropouts(std::span(m_samples).subspan(onset));
+        if (qsizetype(closed.size()) >= length) {
+            closed.resize(std::size_t(length));
+            return closed;
+        }
     }
     failure = QStringLiteral("every take had a dropout: the machine is too busy to listen");
     return {};

@@ -42,8 +42,8 @@ public:
 
     // Runs `play` once the sink is quiet and returns `ms` of what was heard from its first
     // sound on. A take with a dropout (the machine was too busy) tells nothing about the notes,
-    // so the play is run again, five times at most. Empty, with why in `failure`, when no clean
-    // take came within `timeoutMs` a step.
+    // so the play is run again, five times at most, and the last take is then heard with its
+    // gaps closed. Empty, with why in `failure`, when nothing came within `timeoutMs` a step.
     std::vector<float> cleanTake(
         const std::function<void()> &play, int ms, int timeoutMs, QString &failure);
 

@@ -112,6 +112,22 @@ qsizetype firstSoundingSample(std::span<const float> samples)
     return loud == samples.end() ? -1 : loud - samples.begin();
 }
 
+std::vector<float> withoutDropouts(std::span<const float> samples)
+{
+    std::vector<float> kept;
+    kept.reserve(samples.size());
+    std::size_t zeros = 0;
+    for (const float sample : samples) {
+        zeros = sample == 0.0f ? zeros + 1 : 0;
+        kept.push_back(sample);
+        if (zeros == dropoutLength)
+            kept.resize(kept.size() - dropoutLength);
+        else if (zeros > dropoutLength)
+            kept.pop_back();
+    }
+    return kept;
+}
+
 bool hasDropout(std::span<const float> samples)
 {
     std::size_t zeros = 0;

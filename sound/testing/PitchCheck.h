@@ -33,6 +33,8 @@ std::vector<float> fromS16(const QByteArray &raw);
 // in when a player's buffer ran dry on a busy machine. Around it the sound is torn, and its
 // pitches can no longer be told apart.
 bool hasDropout(std::span<const float> samples);
+// The sound with every dropout cut out, the sound on either side joined.
+std::vector<float> withoutDropouts(std::span<const float> samples);
 
 // Index of the first sample louder than about -50 dBFS, or -1 if none is.
 qsizetype firstSoundingSample(std::span<const float> samples);
