@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,28 @@ QString acceptMessageBox(const std::function<void()> &action)
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     return text;
+}
+
+QStringList neckLooks(const TfrmGuitar &window)
+{
+    QStringList looks;
+    for (const auto &string : window.neck().markers())
+        for (const TMusic *marker : string)
+            looks << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
+    return looks;
+}
+
+QStringList diagramLooks(const TfrmGuitar &window)
+{
+    QStringList looks;
+    for (const auto &position : window.chordDiagrams().markers())
+        for (const auto &row : position)
+            for (const TNote *marker : row)
+                looks << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
+    for (const auto &position : window.chordDiagrams().fretBoxes())
+        for (const QLineEdit *box : position)
+            looks << box->objectName() + QLatin1Char(' ') + box->text();
+    return looks;
 }
 
 void doubleClick(TMusic *marker)

@@ -12,6 +12,7 @@
 #include "flRetune.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,11 @@ bool whileModal(
 // Runs action, expecting an information box; returns its text (empty if none
 // appeared) after pressing its OK button.
 QString acceptMessageBox(const std::function<void()> &action);
+
+// What the neck shows, "<marker> <look>" per marker, low E string first.
+QStringList neckLooks(const TfrmGuitar &window);
+// What the chord diagrams show: "<marker> <look>" per mark, then "<box> <text>" per fret box.
+QStringList diagramLooks(const TfrmGuitar &window);
 
 // Double-clicks a neck marker at its centre, as the user does.
 void doubleClick(TMusic *marker);

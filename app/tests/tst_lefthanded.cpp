@@ -43,28 +43,6 @@ void doubleClickAt(TfrmGuitar &window, QPoint point)
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(panel, point));
 }
 
-QStringList neckLooks(const TfrmGuitar &window)
-{
-    QStringList looks;
-    for (const auto &string : window.neck().markers())
-        for (const TMusic *marker : string)
-            looks << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
-    return looks;
-}
-
-QStringList diagramLooks(const TfrmGuitar &window)
-{
-    QStringList looks;
-    for (const auto &position : window.chordDiagrams().markers())
-        for (const auto &row : position)
-            for (const TNote *marker : row)
-                looks << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
-    for (const auto &position : window.chordDiagrams().fretBoxes())
-        for (const QLineEdit *box : position)
-            looks << box->objectName() + QLatin1Char(' ') + box->text();
-    return looks;
-}
-
 // Every control of the window with its place, in creation order.
 QStringList geometries(const TfrmGuitar &window)
 {

@@ -66,28 +66,11 @@ QStringList neckLetters(const TfrmGuitar &window)
         ui.LabelB->text(), ui.LabelE2->text() };
 }
 
-// What the neck shows, marker by marker, low E string first.
-QStringList neckLooks(const TfrmGuitar &window)
-{
-    QStringList looks;
-    for (const auto &string : window.neck().markers())
-        for (const TMusic *marker : string)
-            looks << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
-    return looks;
-}
-
 // Everything the chord area shows: diagram markers, fret numbers, name,
 // makeup and its string letters.
 QStringList chordArea(const TfrmGuitar &window)
 {
-    QStringList shown;
-    for (const auto &position : window.chordDiagrams().markers())
-        for (const auto &row : position)
-            for (const TNote *marker : row)
-                shown << marker->objectName() + QLatin1Char(' ') + lookName(lookOf(*marker));
-    for (const auto &position : window.chordDiagrams().fretBoxes())
-        for (const QLineEdit *box : position)
-            shown << box->objectName() + QLatin1Char(' ') + box->text();
+    QStringList shown = diagramLooks(window);
     const auto &ui = window.controls();
     shown << ui.fldChordName->text() << ui.txtMakeup->text();
     for (const QLabel *letter :
