@@ -114,8 +114,20 @@ lpadmin -d "$queue" || fail "the queue $queue could not be made the default"
 export FRETLARK_TEST_QUEUE="$queue"
 export FRETLARK_TEST_OTHER_QUEUE="$queue-other"
 export FRETLARK_TEST_PDF_DIR="$folder/pdf"
-"$@"
+run_test() {
+    "$@" 2>&1 | tee "$folder/log/test.out"
+    return "${PIPESTATUS[0]}"
+}
+run_test "$@"
 status=$?
+# LeakSanitizer's own tracer now and then crashes while it stops the threads
+# at exit ("LeakSanitizer has encountered a fatal error"): that is the checker
+# failing, not a leak found, so such a run is made once more.
+if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$folder/log/test.out"; then
+    echo "--- LeakSanitizer itself failed; running the test once more ---" >&2
+    run_test "$@"
+    status=$?
+fi
 if [ "$status" -ne 0 ]; then
     echo "--- the private cupsd's error log ---" >&2
     tail -n 40 "$folder/log/error_log" >&2 2>/dev/null
