@@ -32,31 +32,8 @@ TfrmGuitar::TfrmGuitar(QWidget *parent)
     for (QComboBox *list : { ui.cmbScales, ui.cmbChordKey, ui.cmbChordType })
         setItemHeight(list, listItemHeight);
     resize(clientSize.width(), menuBar()->sizeHint().height() + clientSize.height());
-    m_neck = std::make_unique<Neck>(NeckControls {
-        ui.PanelScale,
-        ui.Label11,
-        { ui.LabelE, ui.LabelA, ui.LabelD, ui.LabelG, ui.LabelB, ui.LabelE2 },
-        ui.fldTuning,
-        ui.fldKey,
-        ui.Edit2,
-        ui.cmbScales,
-        ui.imgGuitar,
-        { ui.EString, ui.AString, ui.DString, ui.GString, ui.BString, ui.EStringHigh },
-    });
-    m_chords = std::make_unique<ChordDiagrams>(ChordControls {
-        ui.Panel1,
-        { ui.Panel2, ui.Panel5, ui.Panel3 },
-        { {
-            { ui.c1f1, ui.c1f2, ui.c1f3, ui.c1f4 },
-            { ui.c2f1, ui.c2f2, ui.c2f3, ui.c2f4 },
-            { ui.c3f1, ui.c3f2, ui.c3f3, ui.c3f4 },
-        } },
-        ui.cmbChordKey,
-        ui.cmbChordType,
-        ui.fldChordName,
-        ui.txtMakeup,
-        { ui.Image4, ui.Image3, ui.Image1 },
-    });
+    m_neck = std::make_unique<Neck>(neckControlsOf(ui));
+    m_chords = std::make_unique<ChordDiagrams>(chordControlsOf(ui));
     connectControls();
     FormCreate(this);
     created = true;

@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Music.h"
 #include "flChordInf.h"
+#include "ui_flMainForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +20,24 @@ QString qstr(std::string_view text)
 }
 
 } // namespace
+
+ChordControls chordControlsOf(const Ui::TfrmGuitar &ui)
+{
+    return {
+        ui.Panel1,
+        { ui.Panel2, ui.Panel5, ui.Panel3 },
+        { {
+            { ui.c1f1, ui.c1f2, ui.c1f3, ui.c1f4 },
+            { ui.c2f1, ui.c2f2, ui.c2f3, ui.c2f4 },
+            { ui.c3f1, ui.c3f2, ui.c3f3, ui.c3f4 },
+        } },
+        ui.cmbChordKey,
+        ui.cmbChordType,
+        ui.fldChordName,
+        ui.txtMakeup,
+        { ui.Image4, ui.Image3, ui.Image1 },
+    };
+}
 
 ChordDiagrams::ChordDiagrams(const ChordControls &controls)
     : m_controls(controls)

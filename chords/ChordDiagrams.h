@@ -32,6 +32,12 @@ struct ChordControls
     std::array<QWidget *, chordPositionCount> grids {}; // the grid pictures, positions 1 to 3
 };
 
+namespace Ui {
+class TfrmGuitar;
+}
+// The chord area's controls in the main window's design.
+ChordControls chordControlsOf(const Ui::TfrmGuitar &design);
+
 using ChordMarkers = std::array<std::array<std::array<TNote *, chordColumnCount>, chordRowCount>,
     chordPositionCount>;
 
@@ -79,6 +85,6 @@ private:
     ChordMarkers m_markers {};
     // The shape code whose fingerings are lit; empty while nothing is.
     std::string m_litCode;
-    ChordFocus *m_focus = nullptr; // owned by the chord area
+    ChordFocus *m_focus = nullptr;        // owned by the chord area
     std::vector<MirroredGroup> m_mirrors; // one per panel
 };

@@ -3,6 +3,7 @@
 #include "Music.h"
 #include "NeckFocus.h"
 #include "flScaleInf.h"
+#include "ui_flMainForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,21 @@ int pictureMirrorSum(const QWidget *picture)
 }
 
 } // namespace
+
+NeckControls neckControlsOf(const Ui::TfrmGuitar &ui)
+{
+    return {
+        ui.PanelScale,
+        ui.Label11,
+        { ui.LabelE, ui.LabelA, ui.LabelD, ui.LabelG, ui.LabelB, ui.LabelE2 },
+        ui.fldTuning,
+        ui.fldKey,
+        ui.Edit2,
+        ui.cmbScales,
+        ui.imgGuitar,
+        { ui.EString, ui.AString, ui.DString, ui.GString, ui.BString, ui.EStringHigh },
+    };
+}
 
 Neck::Neck(const NeckControls &controls)
     : m_controls(controls)

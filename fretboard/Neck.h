@@ -33,6 +33,12 @@ struct NeckControls
     std::array<QWidget *, neckStringCount> strings {}; // the string bars, low E first
 };
 
+namespace Ui {
+class TfrmGuitar;
+}
+// The scale area's controls in the main window's design.
+NeckControls neckControlsOf(const Ui::TfrmGuitar &design);
+
 using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
 
 class Neck

@@ -22,12 +22,7 @@ struct DiagramsOnTheirOwn
     DiagramsOnTheirOwn()
     {
         ui.setupUi(&window);
-        diagrams = std::make_unique<ChordDiagrams>(
-            ChordControls { ui.Panel1, { ui.Panel2, ui.Panel5, ui.Panel3 },
-                { { { ui.c1f1, ui.c1f2, ui.c1f3, ui.c1f4 }, { ui.c2f1, ui.c2f2, ui.c2f3, ui.c2f4 },
-                    { ui.c3f1, ui.c3f2, ui.c3f3, ui.c3f4 } } },
-                ui.cmbChordKey, ui.cmbChordType, ui.fldChordName, ui.txtMakeup,
-                { ui.Image4, ui.Image3, ui.Image1 } });
+        diagrams = std::make_unique<ChordDiagrams>(chordControlsOf(ui));
         // New markers show; the window hides them as it starts.
         diagrams->clear();
     }

@@ -22,10 +22,7 @@ struct NeckOnItsOwn
     NeckOnItsOwn()
     {
         ui.setupUi(&window);
-        neck = std::make_unique<Neck>(NeckControls { ui.PanelScale, ui.Label11,
-            { ui.LabelE, ui.LabelA, ui.LabelD, ui.LabelG, ui.LabelB, ui.LabelE2 }, ui.fldTuning,
-            ui.fldKey, ui.Edit2, ui.cmbScales, ui.imgGuitar,
-            { ui.EString, ui.AString, ui.DString, ui.GString, ui.BString, ui.EStringHigh } });
+        neck = std::make_unique<Neck>(neckControlsOf(ui));
         // New markers show; the window hides them as it starts.
         neck->clear();
     }
