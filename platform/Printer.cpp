@@ -127,6 +127,16 @@ void TPrinter::setOutputFileName(const QString &pdfPath)
     m_device->setOutputFileName(pdfPath);
 }
 
+QPageLayout TPrinter::pageLayout() const
+{
+    return m_device->pageLayout();
+}
+
+bool TPrinter::setPageLayout(const QPageLayout &layout)
+{
+    return m_device->setPageLayout(layout);
+}
+
 TPrinterOrientation TPrinter::Orientation() const
 {
     return m_device->pageLayout().orientation() == QPageLayout::Portrait

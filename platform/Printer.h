@@ -6,6 +6,7 @@
 // so sizes on paper do not depend on the printer. A document goes to the
 // current print queue through CUPS, or to a PDF file when one is set.
 
+#include <QPageLayout>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,10 @@ public:
     // Empty for a print queue.
     QString outputFileName() const;
     void setOutputFileName(const QString &pdfPath);
+
+    // Paper, orientation and margins of the pages printed.
+    QPageLayout pageLayout() const;
+    bool setPageLayout(const QPageLayout &layout);
 
     TPrinterOrientation Orientation() const;
     // The printable area in device pixels; the canvas origin is its top-left corner.

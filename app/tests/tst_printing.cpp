@@ -46,7 +46,7 @@ void setPage(QSizeF inches, TPrinterOrientation orientation)
     const QPageLayout layout(QPageSize(inches, QPageSize::Inch),
         orientation == portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
         QMarginsF(0, 0, 0, 0));
-    QVERIFY(Printer().device().setPageLayout(layout));
+    QVERIFY(Printer().setPageLayout(layout));
 }
 
 constexpr QSizeF letter { 8.5, 11 };

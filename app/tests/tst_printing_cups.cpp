@@ -48,7 +48,7 @@ QString describe(const QRect &rect)
 // rendered page.
 QRect onRenderedPage(const TRect &rect)
 {
-    const QPoint margin = Printer().device().pageLayout().paintRectPixels(600).topLeft();
+    const QPoint margin = Printer().pageLayout().paintRectPixels(600).topLeft();
     const QRectF page = QRectF(rect.toQRect().translated(margin));
     const double scale = renderDpi / 600.0;
     return QRectF(page.topLeft() * scale, page.size() * scale).toRect();
