@@ -4,10 +4,14 @@
 // lighting up both areas of the main window, and reading printed PDF pages.
 
 #include <QImage>
+#include <QList>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QAction;
 class TfrmGuitar;
@@ -25,10 +29,47 @@ struct Answers
     // and how many times the options dialog showed.
     QStringList messages;
     int optionsShown = 0;
+
+    // When, in milliseconds after the command began, each information box
+    // appeared and the options dialog was answered (-1: it was not).
+    QList<qint64> messageTimes;
+    qint64 optionsAnsweredAt = -1;
+
+    // How the window fared while the command ran: the longest time its event
+    // loop did not run (the test's own answers not counted), how long the four
+    // print items were all disabled with no dialog up, how often the window
+    // repainted meanwhile, and whether the items were all enabled at the end.
+    qint64 longestStall = 0;
+    qint64 itemsDisabledFor = 0;
+    int repaintsWhileDisabled = 0;
+    bool itemsEnabledAfter = false;
 };
 
-// Triggers the menu item and answers its dialogs until it has returned.
+// Triggers the menu item and answers its dialogs until the command is over:
+// the item's handler has returned, no dialog is up and the window's print
+// items are enabled again (a command may go on waiting for the print service
+// after its handler has returned).
 void runCommand(QAction *item, Answers &answers);
+
+// The four print items of the main window's File menu.
+QList<QAction *> printItems(const QWidget &window);
+
+// What the user chooses in Print Setup (Qt's print dialog); what is left
+// empty stays as the dialog shows it.
+struct PrintSetupChoice
+{
+    QString printer;
+    QString paperKey; // QPageSize::key(), e.g. "A5" or "Letter"
+    std::optional<QPageLayout::Orientation> orientation;
+    int copies = 0;
+    std::optional<bool> collate;
+    std::optional<QPrinter::DuplexMode> duplex;
+};
+
+// Makes the choice in the Print Setup dialog as the user does, through its
+// controls, its Properties dialog and its options, and presses OK. Returns
+// what could not be done (the dialog is then closed), or an empty text.
+QString chooseInPrintSetup(QWidget &dialog, const PrintSetupChoice &choice);
 
 // Buttons and typing in the print options dialog, as the user does them.
 void pressPrint(TfrmPrint &dialog);

@@ -1,39 +1,29 @@
 // Printing end to end: through a CUPS server into cups-pdf, reading back the
-// PDF page it delivers. Run by private_cups.sh, which starts the server with
-// its queues and tells where the pages appear.
+// PDF page it delivers and the job's attributes the server keeps. Run by
+// private_cups.sh, which starts the server with its queues and tells where
+// the pages appear.
 
 #include "FretlarkTesting.h"
 #include "PrintTesting.h"
 #include "Printer.h"
+#include "PrivateCups.h"
 #include "TStatusBar.h"
 #include "flPrint.h"
 #include "flPrintOptions.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDir>
+#include <QAction>
 #include <QLineEdit>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 Q_DECLARE_METATYPE(PrintRegion)
+Q_DECLARE_METATYPE(QPrinter::DuplexMode)
 
 namespace {
 
 constexpr int renderDpi = 60; // a tenth of the printer's 600
-
-QString lp(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(arguments.first(), arguments.mid(1));
-    tool.waitForFinished(20000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 QString describe(const QRect &rect)
 {
@@ -52,6 +42,21 @@ QRect onRenderedPage(const TRect &rect)
     const QRectF page = QRectF(rect.toQRect().translated(margin));
     const double scale = renderDpi / 600.0;
     return QRectF(page.topLeft() * scale, page.size() * scale).toRect();
+}
+
+// How a delivered sheet is looked at: as it comes, or given a quarter turn
+// clockwise, back from the quarter turn counter-clockwise that puts a
+// landscape page on upright paper.
+enum class Sheet
+{
+    AsDelivered,
+    TurnedBack
+};
+
+QImage renderSheet(const QString &pdf, double dotsPerInch, Sheet sheet)
+{
+    const QImage page = renderPage(pdf, dotsPerInch);
+    return sheet == Sheet::AsDelivered ? page : page.transformed(QTransform().rotate(90));
 }
 
 bool near(const QRect &a, const QRect &b, int tolerance)
@@ -78,60 +83,73 @@ private Q_SLOTS:
     void printScreenAtPhysicalSize();
     void refusedJobReported();
     void setupChoiceNamedNextTime();
+    void setupChoicesSentWithTheJob_data();
+    void setupChoicesSentWithTheJob();
+    void landscapePicture_data();
+    void landscapePicture();
 
 private:
-    // The PDF files of the jobs sent so far, once no job is left pending.
-    QStringList deliveredPages();
-    // One page with the picture at placed (device pixels), showing what the window shows.
-    void checkPicture(const QString &pdf, const TRect &placed, const QImage &shown);
+    // Makes the choice in Print Setup through its dialog; fails the test if it cannot.
+    void setUpPrinting(const PrintSetupChoice &choice);
+    // One page with the picture at placed (device pixels), showing what the
+    // window shows; the sheet turned first as given.
+    void checkPicture(const QString &pdf, const TRect &placed, const QImage &shown,
+        Sheet sheet = Sheet::AsDelivered);
 
+    PrivateCups m_cups;
     QString m_queue;
     QString m_otherQueue;
-    QDir m_pages;
     std::unique_ptr<Forms> m_forms;
+    // The printer object's settings at start, for each test to begin with.
+    QPageLayout m_layout;
+    int m_copies = 1;
+    bool m_collate = false;
+    QPrinter::DuplexMode m_duplex = QPrinter::DuplexNone;
 };
 
 void TestPrintingThroughCups::initTestCase()
 {
-    m_queue = qEnvironmentVariable("FRETLARK_TEST_QUEUE");
-    m_otherQueue = qEnvironmentVariable("FRETLARK_TEST_OTHER_QUEUE");
-    m_pages.setPath(qEnvironmentVariable("FRETLARK_TEST_PDF_DIR"));
-    QVERIFY2(!m_queue.isEmpty() && m_pages.exists(),
-        "run through private_cups.sh, which sets up the print server");
+    QVERIFY2(m_cups.isValid(), "run through private_cups.sh, which sets up the print server");
+    m_queue = m_cups.queue();
+    m_otherQueue = m_cups.otherQueue();
+    m_layout = Printer().pageLayout();
+    m_copies = Printer().device().copyCount();
+    m_collate = Printer().device().collateCopies();
+    m_duplex = Printer().device().duplex();
 }
 
 void TestPrintingThroughCups::init()
 {
     m_forms = std::make_unique<Forms>();
-    for (const QString &file : m_pages.entryList(QDir::Files))
-        m_pages.remove(file);
+    m_cups.clearPages();
     printPercent = 100;
 }
 
 void TestPrintingThroughCups::cleanup()
 {
     m_forms.reset();
-    lp({ QStringLiteral("cupsaccept"), m_queue });
+    QVERIFY2(m_cups.restore(), qPrintable(m_cups.error()));
+    Printer().setPrinterIndex(int(Printer().Printers().indexOf(m_queue)));
+    Printer().setPageLayout(m_layout);
+    Printer().device().setCopyCount(m_copies);
+    Printer().device().setCollateCopies(m_collate);
+    Printer().device().setDuplex(m_duplex);
 }
 
-QStringList TestPrintingThroughCups::deliveredPages()
+void TestPrintingThroughCups::setUpPrinting(const PrintSetupChoice &choice)
 {
-    for (int waited = 0; waited < 30000; waited += 100) {
-        if (lp({ QStringLiteral("lpstat"), QStringLiteral("-o") }).trimmed().isEmpty())
-            break;
-        QTest::qWait(100);
-    }
-    QStringList pages;
-    for (const QString &file : m_pages.entryList({ QStringLiteral("*.pdf") }, QDir::Files))
-        pages << m_pages.filePath(file);
-    return pages;
+    QString problem = QStringLiteral("Print Setup showed no dialog");
+    Answers setup;
+    setup.onOther = [&](QWidget &dialog) { problem = chooseInPrintSetup(dialog, choice); };
+    runCommand(m_forms->guitar().controls().PrintSetup1, setup);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestPrintingThroughCups::checkPicture(
-    const QString &pdf, const TRect &placed, const QImage &shown)
+    const QString &pdf, const TRect &placed, const QImage &shown, Sheet sheet)
 {
     QCOMPARE(pageCount(pdf), 1);
-    const QImage page = renderPage(pdf, renderDpi);
+    const QImage page = renderSheet(pdf, renderDpi, sheet);
     QVERIFY(!page.isNull());
     const QRect bounds = inkBounds(page);
     const QRect expected = onRenderedPage(placed);
@@ -145,7 +163,7 @@ void TestPrintingThroughCups::checkPicture(
         qPrintable(QStringLiteral("%1 against %2").arg(printedRatio).arg(shownRatio)));
 
     // The content, rendered at about one screen pixel to one rendered pixel.
-    const QImage closeUp = renderPage(pdf, 600.0 * shown.width() / placed.width());
+    const QImage closeUp = renderSheet(pdf, 600.0 * shown.width() / placed.width(), sheet);
     const double difference = pictureDifference(closeUp.copy(inkBounds(closeUp)), shown);
     QVERIFY2(difference < 10, qPrintable(QString::number(difference)));
 }
@@ -164,7 +182,7 @@ void TestPrintingThroughCups::defaultPrinterNamed()
     };
     runCommand(m_forms->guitar().controls().Print1, answers);
     QCOMPARE(named, m_queue);
-    QCOMPARE(deliveredPages(), QStringList());
+    QCOMPARE(m_cups.deliveredPages(), QStringList());
 }
 
 void TestPrintingThroughCups::regionPrinted_data()
@@ -187,7 +205,7 @@ void TestPrintingThroughCups::regionPrinted()
     runCommand(window.findChild<QAction *>(item), answers);
     QCOMPARE(answers.messages, QStringList());
 
-    const QStringList pages = deliveredPages();
+    const QStringList pages = m_cups.deliveredPages();
     QCOMPARE(pages.size(), 1);
     const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
     checkPicture(pages.first(), pageRect(region, 10, Printer()), shown);
@@ -202,7 +220,7 @@ void TestPrintingThroughCups::printScreenAtPhysicalSize()
     QCOMPARE(answers.optionsShown, 0);
     QCOMPARE(answers.messages, QStringList());
 
-    const QStringList pages = deliveredPages();
+    const QStringList pages = m_cups.deliveredPages();
     QCOMPARE(pages.size(), 1);
     // 638 x 434 screen pixels at 96 per inch.
     const QSize client = window.controls().client->size();
@@ -213,7 +231,8 @@ void TestPrintingThroughCups::printScreenAtPhysicalSize()
 
 void TestPrintingThroughCups::refusedJobReported()
 {
-    lp({ QStringLiteral("cupsreject"), m_queue });
+    QVERIFY2(
+        m_cups.reject(m_queue, QStringLiteral("Closed for the test")), qPrintable(m_cups.error()));
     Answers answers;
     answers.onOptions = pressPrint;
     runCommand(m_forms->guitar().controls().PrintChords1, answers);
@@ -221,26 +240,16 @@ void TestPrintingThroughCups::refusedJobReported()
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY2(answers.messages.first().contains(m_queue), qPrintable(answers.messages.first()));
     QCOMPARE(m_forms->guitar().controls().StatusBar1->panelText(0), QString());
-    QCOMPARE(deliveredPages(), QStringList());
+    QCOMPARE(m_cups.deliveredPages(), QStringList());
 }
 
 void TestPrintingThroughCups::setupChoiceNamedNextTime()
 {
-    TfrmGuitar &window = m_forms->guitar();
-    bool chosen = false;
-    Answers setup;
-    setup.onOther = [&](QWidget &dialog) {
-        auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
-        auto *buttons = dialog.findChild<QDialogButtonBox *>();
-        if (qobject_cast<QPrintDialog *>(&dialog) && printers && buttons) {
-            choose(printers, m_otherQueue);
-            chosen = printers->currentText() == m_otherQueue;
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        }
-        dialog.close();
-    };
-    runCommand(window.controls().PrintSetup1, setup);
-    QVERIFY(chosen);
+    PrintSetupChoice other;
+    other.printer = m_otherQueue;
+    setUpPrinting(other);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Printer().PrinterIndex(), Printer().Printers().indexOf(m_otherQueue));
 
     QString named;
@@ -249,14 +258,133 @@ void TestPrintingThroughCups::setupChoiceNamedNextTime()
         named = dialog.ui.Edit1->text();
         pressPrint(dialog);
     };
-    runCommand(window.controls().Print1, print);
+    runCommand(m_forms->guitar().controls().Print1, print);
     QCOMPARE(named, m_otherQueue);
-    QCOMPARE(deliveredPages().size(), 1);
-    const QString completed = lp({ QStringLiteral("lpstat"), QStringLiteral("-W"),
-        QStringLiteral("completed"), QStringLiteral("-o"), m_otherQueue });
-    QVERIFY2(completed.contains(m_otherQueue + QLatin1Char('-')), qPrintable(completed));
+    QCOMPARE(m_cups.deliveredPages().size(), 1);
+    const int job = m_cups.newestJob();
+    QVERIFY2(m_cups.jobAttributes(job)
+                 .value(QStringLiteral("job-printer-uri"))
+                 .endsWith(QStringLiteral("/printers/") + m_otherQueue),
+        qPrintable(m_cups.error()));
+}
 
-    Printer().setPrinterIndex(int(Printer().Printers().indexOf(m_queue)));
+void TestPrintingThroughCups::setupChoicesSentWithTheJob_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("collate"); // 1 on, 0 off, -1 left as it is
+    QTest::addColumn<QPrinter::DuplexMode>("duplex");
+    // What the server keeps of the job; an empty text: the attribute is not sent.
+    QTest::addColumn<QString>("sentCopies");
+    QTest::addColumn<QString>("sentCollate");
+    QTest::addColumn<QString>("sentSides");
+
+    QTest::newRow("scale, A5 landscape, 2 collated, long edge")
+        << "Print1"
+        << "A5" << QPageLayout::Landscape << 2 << 1 << QPrinter::DuplexLongSide << "2"
+        << "true"
+        << "two-sided-long-edge";
+    QTest::newRow("screen, Letter portrait, 3 not collated, short edge")
+        << "PrintScreen1"
+        << "Letter" << QPageLayout::Portrait << 3 << 0 << QPrinter::DuplexShortSide << "3"
+        << ""
+        << "two-sided-short-edge";
+    QTest::newRow("chords, A4 landscape, 1, one-sided")
+        << "PrintChords1"
+        << "A4" << QPageLayout::Landscape << 1 << -1 << QPrinter::DuplexNone << ""
+        << ""
+        << "one-sided";
+}
+
+void TestPrintingThroughCups::setupChoicesSentWithTheJob()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, copies);
+    QFETCH(int, collate);
+    QFETCH(QPrinter::DuplexMode, duplex);
+    QFETCH(QString, sentCopies);
+    QFETCH(QString, sentCollate);
+    QFETCH(QString, sentSides);
+
+    PrintSetupChoice choice;
+    choice.paperKey = paper;
+    choice.orientation = orientation;
+    choice.copies = copies > 1 ? copies : 0;
+    if (collate >= 0)
+        choice.collate = collate == 1;
+    choice.duplex = duplex;
+    setUpPrinting(choice);
+    if (QTest::currentTestFailed())
+        return;
+
+    const int before = m_cups.newestJob();
+    Answers answers;
+    answers.onOptions = pressPrint;
+    runCommand(m_forms->guitar().findChild<QAction *>(item), answers);
+    QCOMPARE(answers.messages, QStringList());
+    QVERIFY(!m_cups.deliveredPages().isEmpty());
+    const int job = m_cups.newestJob();
+    QCOMPARE(job, before + 1);
+
+    const QMap<QString, QString> sent = m_cups.jobAttributes(job);
+    QVERIFY2(!sent.isEmpty(), qPrintable(m_cups.error()));
+    QCOMPARE(sent.value(QStringLiteral("media")), paper);
+    QCOMPARE(sent.value(QStringLiteral("copies"), QStringLiteral("1")),
+        sentCopies.isEmpty() ? QStringLiteral("1") : sentCopies);
+    QCOMPARE(sent.value(QStringLiteral("Collate")), sentCollate);
+    QCOMPARE(sent.value(QStringLiteral("sides")), sentSides);
+    // Qt's own engine sends "landscape", which the server may keep as such or
+    // as orientation-requested 4.
+    const bool landscape = sent.value(QStringLiteral("landscape")) == QLatin1String("true")
+        || sent.value(QStringLiteral("orientation-requested")) == QLatin1String("landscape")
+        || sent.value(QStringLiteral("orientation-requested")) == QLatin1String("4");
+    QCOMPARE(landscape, orientation == QPageLayout::Landscape);
+}
+
+void TestPrintingThroughCups::landscapePicture_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<PrintRegion>("region");
+    QTest::newRow("scale") << "Print1" << PrintRegion::Scale;
+    QTest::newRow("chords") << "PrintChords1" << PrintRegion::Chords;
+}
+
+void TestPrintingThroughCups::landscapePicture()
+{
+    QFETCH(QString, item);
+    QFETCH(PrintRegion, region);
+
+    PrintSetupChoice landscape;
+    landscape.orientation = QPageLayout::Landscape;
+    setUpPrinting(landscape);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(Printer().Orientation(), TPrinterOrientation::poLandscape);
+
+    TfrmGuitar &window = m_forms->guitar();
+    lightUp(window);
+    Answers answers;
+    answers.onOptions = pressPrint;
+    runCommand(window.findChild<QAction *>(item), answers);
+    QCOMPARE(answers.messages, QStringList());
+
+    const QStringList pages = m_cups.deliveredPages();
+    QCOMPARE(pages.size(), 1);
+    // A landscape page comes either as it is or, as on a printer's upright
+    // paper, turned a quarter counter-clockwise onto a portrait sheet.
+    const QImage delivered = renderPage(pages.first(), renderDpi);
+    const Sheet sheet
+        = delivered.width() > delivered.height() ? Sheet::AsDelivered : Sheet::TurnedBack;
+    const QImage page = renderSheet(pages.first(), renderDpi, sheet);
+    QVERIFY2(page.width() > page.height(),
+        qPrintable(QStringLiteral("a page of %1 x %2").arg(page.width()).arg(page.height())));
+    const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
+    checkPicture(pages.first(), pageRect(region, 10, Printer()), shown, sheet);
 }
 
 QTEST_MAIN(TestPrintingThroughCups)
