@@ -12,8 +12,8 @@
 #   cups_control.sh disable NAME REASON | enable NAME
 #       a cups-pdf queue offering two-sided printing, and its states.
 #   cups_control.sh newest-job | pending-jobs | job-attributes ID
-#       the highest job id so far (0 when none; read from the spool, so also
-#       with the server down); the jobs not yet finished (lpstat -o); one job's
+#       the highest job id so far (0 when none; read from the server's files,
+#       so also with the server down); the jobs not yet finished (lpstat -o); one job's
 #       attributes as NAME=VALUE lines.
 #   cups_control.sh restore
 #       the server running, both queues there, accepting and enabled, the
@@ -77,13 +77,17 @@ EOF
     sed -n '/status-code = /,$ s/^ *\([^ ]*\) ([^)]*) = \(.*\)$/\1=\2/p' <<<"$answer"
 }
 
+# The spool's control files name the jobs; the job cache keeps the next id
+# also when a deleted queue took its jobs' files with it.
 newest_job() {
-    local newest=0 file number
+    local newest=0 file number next
     for file in "$folder"/spool/c[0-9]*; do
         [ -e "$file" ] || continue
         number=$((10#${file##*/c}))
         [ "$number" -gt "$newest" ] && newest=$number
     done
+    next=$(sed -n 's/^NextJobId \([0-9]*\)$/\1/p' "$folder/cache/job.cache" 2>/dev/null)
+    [ -n "$next" ] && [ "$((next - 1))" -gt "$newest" ] && newest=$((next - 1))
     echo "$newest"
 }
 
