@@ -8,15 +8,44 @@
 #include "Printer.h"
 
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // The picture of the screen is drawn at the size it has there: the window
 // is laid out at 96 pixels per inch.
 constexpr int screenPixelsPerInch = 96;
+
+// While a print command talks to the print service the window stays usable,
+// but no other print command can start.
+class PrintCommandsDisabled
+{
+public:
+    explicit PrintCommandsDisabled(std::initializer_list<QAction *> commands)
+    {
+        for (QAction *command : commands)
+            if (command->isEnabled()) {
+                command->setEnabled(false);
+                m_disabled.emplace_back(command);
+            }
+    }
+    ~PrintCommandsDisabled()
+    {
+        for (const QPointer<QAction> &command : m_disabled)
+            if (command)
+                command->setEnabled(true);
+    }
+    PrintCommandsDisabled(const PrintCommandsDisabled &) = delete;
+    PrintCommandsDisabled &operator=(const PrintCommandsDisabled &) = delete;
+
+private:
+    std::vector<QPointer<QAction>> m_disabled;
+};
 
 } // namespace
 
@@ -27,10 +56,12 @@ void TfrmGuitar::Print1Click(QObject *Sender)
         return;
     const QString suffix = chords ? QStringLiteral(" Chords") : QStringLiteral(" Scale");
     printPercent = 100;
+    const PrintCommandsDisabled busy { ui.Print1, ui.PrintChords1, ui.PrintScreen1,
+        ui.PrintSetup1 };
 
     const QString printerName = Printer().currentName();
     if (printerName.isEmpty()) {
-        showInformation(this, TPrinter::noPrinterText());
+        tellWhyNotPrinted(Printer());
         return;
     }
 
@@ -54,6 +85,8 @@ void TfrmGuitar::Print1Click(QObject *Sender)
 
 void TfrmGuitar::PrintScreen1Click(QObject *)
 {
+    const PrintCommandsDisabled busy { ui.Print1, ui.PrintChords1, ui.PrintScreen1,
+        ui.PrintSetup1 };
     TPrinter &printer = Printer();
     bool printed = printer.BeginDoc();
     if (printed) {
@@ -65,20 +98,26 @@ void TfrmGuitar::PrintScreen1Click(QObject *)
             fitToPage(physical, printer.PageWidth(), printer.PageHeight()), ui.client, client);
         printed = printer.EndDoc();
     }
-    if (!printed)
-        showInformation(this, printer.errorText());
+    setStatusText(printed ? printer.waitingText() : QString());
+    tellHowPrintEnded(printed, printer);
 }
 
 void TfrmGuitar::PrintSetup1Click(QObject *)
 {
-    // What is chosen stays with the printer object; the answer itself is not needed.
-    QPrintDialog PrinterSetupDialog1(&Printer().device(), this);
+    // What is chosen stays with the printer object for the prints that follow.
+    TPrinter &printer = Printer();
+    QPrintDialog PrinterSetupDialog1(&printer.setupDevice(), this);
     PrinterSetupDialog1.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     PrinterSetupDialog1.setWindowTitle(QStringLiteral("Print Setup"));
-    PrinterSetupDialog1.setOptions(QAbstractPrintDialog::PrintToFile);
+    // Printer, paper and orientation (under Properties), copies and collation,
+    // two-sided printing, and a PDF file in place of a printer. The page
+    // range is left out: there is one page.
+    PrinterSetupDialog1.setOptions(QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     // It sets the printer up; nothing is printed from it.
     if (auto *buttons = PrinterSetupDialog1.findChild<QDialogButtonBox *>())
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
-    PrinterSetupDialog1.exec();
+    if (PrinterSetupDialog1.exec() == QDialog::Accepted)
+        printer.takeSetup();
 }

@@ -5,9 +5,20 @@
 
 #include <memory>
 
+class QApplication;
 class TfrmGuitar;
 class TAboutForm;
 class TfrmRetune;
+
+// With no display to show its windows on, Qt aborts with advice to reinstall the program. These
+// two end it instead with one line on standard error saying why, and exit status 1. Given
+// QT_QPA_PLATFORM, Qt is left to itself.
+
+// False, once said, when the environment names no display for Qt to try.
+bool checkDisplayNamed();
+
+// The application object; a display that cannot be opened ends the program.
+QApplication openApplication(int &argumentCount, char **argv);
 
 // Sets up the application object: one widget style and font everywhere, the
 // program's icon.

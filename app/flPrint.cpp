@@ -23,12 +23,26 @@ void printRegion(PrintRegion region, int factor, const QString &progress)
             pageRect(region, factor, printer), frmGuitar->clientArea(), sourceRect(region));
         printed = printer.EndDoc();
     }
-    frmGuitar->setStatusText(QString());
-    if (!printed)
-        showInformation(frmGuitar, printer.errorText());
+    frmGuitar->setStatusText(printed ? printer.waitingText() : QString());
+    tellHowPrintEnded(printed, printer);
 }
 
 } // namespace
+
+void tellWhyNotPrinted(const TPrinter &printer)
+{
+    // A command cut short by the program quitting has nothing to tell.
+    if (!printer.errorText().isEmpty())
+        showInformation(frmGuitar, printer.errorText());
+}
+
+void tellHowPrintEnded(bool printed, const TPrinter &printer)
+{
+    if (!printed)
+        tellWhyNotPrinted(printer);
+    else if (!printer.noticeText().isEmpty())
+        showInformation(frmGuitar, printer.noticeText());
+}
 
 void printScale(int factor)
 {

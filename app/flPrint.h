@@ -69,6 +69,11 @@ constexpr TRect fitToPage(const TRect &rect, int pageWidth, int pageHeight)
 // Where the picture goes on the printer's page as it is set now.
 TRect pageRect(PrintRegion region, int factor, const TPrinter &printer);
 
+// One message box for a print that did not happen, or for a page that waits
+// at a paused printer; nothing for a print on its way.
+void tellWhyNotPrinted(const TPrinter &printer);
+void tellHowPrintEnded(bool printed, const TPrinter &printer);
+
 // Print the region at the size factor, with a progress text in the status bar.
 void printScale(int factor);
 void printChords(int factor);

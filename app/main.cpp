@@ -5,11 +5,15 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int, char *argv[])
 {
+    if (!checkDisplayNamed())
+        return EXIT_FAILURE;
     // The program takes no arguments: Qt sees the program's name only.
     int argumentCount = 1;
-    QApplication application(argumentCount, argv);
+    QApplication application = openApplication(argumentCount, argv);
     ApplicationInitialize();
     TApplicationForms forms;
     frmGuitar->show();

@@ -1,51 +1,43 @@
 #include "Printer.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QPageLayout>
+#include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintEngine>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <QWidget>
-#include <vector>
+#include <utility>
 
 namespace {
 
 // The option list the setup dialog leaves with the printer for CUPS.
 constexpr auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// Qt's own CUPS engine drops the server's answer to a job, so a refused job
-// would pass in silence; the finished page goes to the CUPS library directly.
-struct CupsLibrary
+// A text from elsewhere as the end of a sentence of ours.
+QString clause(const QString &text, const QString &otherwise)
 {
-    struct Option
-    {
-        char *name;
-        char *value;
-    };
-    using PrintFile = int (*)(const char *, const char *, const char *, int, Option *);
-    using LastErrorString = const char *(*)();
+    QString words = text.trimmed();
+    while (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return words.isEmpty() ? otherwise : words;
+}
 
-    PrintFile printFile = nullptr;
-    LastErrorString lastErrorString = nullptr;
-
-    static const CupsLibrary &get()
-    {
-        static const CupsLibrary library = [] {
-            CupsLibrary cups;
-            QLibrary lib(QStringLiteral("cups"), 2);
-            cups.printFile = reinterpret_cast<PrintFile>(lib.resolve("cupsPrintFile"));
-            cups.lastErrorString
-                = reinterpret_cast<LastErrorString>(lib.resolve("cupsLastErrorString"));
-            return cups;
-        }();
-        return library;
+QByteArray sidesFor(QPrinter::DuplexMode duplex, QPageLayout::Orientation orientation)
+{
+    switch (duplex) {
+    case QPrinter::DuplexNone:
+        return "one-sided";
+    case QPrinter::DuplexLongSide:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    case QPrinter::DuplexAuto:
+        break;
     }
-};
+    return orientation == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+}
 
 } // namespace
 
@@ -54,7 +46,11 @@ void TPrinterCanvas::CopyRect(const TRect &dest, QWidget *sourceWidget, const TR
     if (!m_painter || !sourceWidget || dest.isEmpty() || source.isEmpty())
         return;
     const QPixmap picture = sourceWidget->grab(source.toQRect());
-    m_painter->drawPixmap(dest.toQRect(), picture);
+    if (m_grayScale)
+        m_painter->drawImage(
+            dest.toQRect(), picture.toImage().convertToFormat(QImage::Format_Grayscale8));
+    else
+        m_painter->drawPixmap(dest.toQRect(), picture);
 }
 
 QString TPrinter::noPrinterText()
@@ -63,9 +59,7 @@ QString TPrinter::noPrinterText()
                           "Install a printer, or choose one under File, Print Setup.");
 }
 
-TPrinter::TPrinter()
-    : m_device(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{ }
+TPrinter::TPrinter() = default;
 
 TPrinter::~TPrinter()
 {
@@ -73,34 +67,37 @@ TPrinter::~TPrinter()
         m_painter->end();
 }
 
-QStringList TPrinter::Printers() const
+QStringList TPrinter::Printers()
 {
-    return QPrinterInfo::availablePrinterNames();
+    const PrintService::Answer answer = PrintService::findPrinter(m_chosenPrinter);
+    switch (answer.outcome) {
+    case PrintService::Outcome::Done:
+    case PrintService::Outcome::NoPrinter:
+    case PrintService::Outcome::PrinterGone:
+    case PrintService::Outcome::NotAccepting:
+        return answer.printers;
+    default:
+        take(answer);
+        return {};
+    }
 }
 
 QString TPrinter::currentName()
 {
-    if (m_device->outputFormat() == QPrinter::PdfFormat) {
-        if (!m_device->outputFileName().isEmpty())
-            return m_device->outputFileName();
-    } else if (Printers().contains(m_device->printerName())) {
-        return m_device->printerName();
-    }
-    // There was no printer when the setting was made, or it has gone since:
-    // take the system's default as it is now.
-    const QString systemDefault = QPrinterInfo::defaultPrinterName();
-    if (systemDefault.isEmpty() || !Printers().contains(systemDefault))
+    m_error.clear();
+    if (!m_outputFile.isEmpty())
+        return m_outputFile;
+    if (!findPrinter())
         return {};
-    m_device->setPrinterName(systemDefault);
-    return m_device->printerName();
+    return m_found->name;
 }
 
 int TPrinter::PrinterIndex()
 {
     const QString name = currentName();
-    if (name.isEmpty() || !outputFileName().isEmpty())
+    if (name.isEmpty() || !m_outputFile.isEmpty())
         return -1;
-    return int(Printers().indexOf(name));
+    return int(m_printers.indexOf(name.section(QLatin1Char('/'), 0, 0)));
 }
 
 void TPrinter::setPrinterIndex(int index)
@@ -108,50 +105,53 @@ void TPrinter::setPrinterIndex(int index)
     const QStringList printers = Printers();
     if (index < 0 || index >= printers.size())
         return;
-    m_device->setOutputFileName({});
-    m_device->setPrinterName(printers.at(index));
+    m_outputFile.clear();
+    m_chosenPrinter = printers.at(index);
+    m_found.reset();
+    m_foundForNextDocument = false;
 }
 
 QString TPrinter::outputFileName() const
 {
-    return m_device->outputFormat() == QPrinter::PdfFormat ? m_device->outputFileName() : QString();
+    return m_outputFile;
 }
 
 void TPrinter::setOutputFileName(const QString &pdfPath)
 {
-    if (pdfPath.isEmpty()) {
-        m_device->setOutputFileName({});
-        return;
-    }
-    m_device->setOutputFormat(QPrinter::PdfFormat);
-    m_device->setOutputFileName(pdfPath);
+    m_outputFile = pdfPath;
 }
 
 QPageLayout TPrinter::pageLayout() const
 {
-    return m_device->pageLayout();
+    if (m_chosenLayout)
+        return *m_chosenLayout;
+    if (m_found && m_found->defaultLayout.isValid())
+        return m_found->defaultLayout;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
 bool TPrinter::setPageLayout(const QPageLayout &layout)
 {
-    return m_device->setPageLayout(layout);
+    if (!layout.isValid())
+        return false;
+    m_chosenLayout = layout;
+    return true;
 }
 
 TPrinterOrientation TPrinter::Orientation() const
 {
-    return m_device->pageLayout().orientation() == QPageLayout::Portrait
-        ? TPrinterOrientation::poPortrait
-        : TPrinterOrientation::poLandscape;
+    return pageLayout().orientation() == QPageLayout::Portrait ? TPrinterOrientation::poPortrait
+                                                               : TPrinterOrientation::poLandscape;
 }
 
 int TPrinter::PageHeight() const
 {
-    return m_device->pageLayout().paintRectPixels(resolution).height();
+    return pageLayout().paintRectPixels(resolution).height();
 }
 
 int TPrinter::PageWidth() const
 {
-    return m_device->pageLayout().paintRectPixels(resolution).width();
+    return pageLayout().paintRectPixels(resolution).width();
 }
 
 bool TPrinter::Printing() const
@@ -165,45 +165,143 @@ bool TPrinter::fail(const QString &text)
     return false;
 }
 
+bool TPrinter::findPrinter()
+{
+    const PrintService::Answer answer = PrintService::findPrinter(m_chosenPrinter);
+    m_printers = answer.printers;
+    // A printer that takes no jobs now is still the one to print on: the
+    // job says why it was not printed.
+    if (answer.outcome == PrintService::Outcome::NotAccepting) {
+        m_found = answer.printer;
+        m_foundForNextDocument = true;
+        return true;
+    }
+    if (!take(answer))
+        return false;
+    m_foundForNextDocument = true;
+    return true;
+}
+
+bool TPrinter::take(const PrintService::Answer &answer)
+{
+    using PrintService::Outcome;
+    const QString printer = answer.printer.name;
+    switch (answer.outcome) {
+    case Outcome::Done:
+        m_found = answer.printer;
+        return true;
+    case Outcome::Interrupted:
+        m_error.clear();
+        return false;
+    case Outcome::NoAnswer:
+        return fail(QStringLiteral("The print service does not answer. The page was not printed."));
+    case Outcome::Unreachable:
+        return fail(QStringLiteral("The print service is not running or cannot be reached: %1.\n"
+                                   "The page was not printed.")
+                        .arg(clause(answer.detail, QStringLiteral("no reason given"))));
+    case Outcome::NoPrinter:
+        return fail(noPrinterText());
+    case Outcome::PrinterGone:
+        m_found.reset();
+        if (!m_chosenPrinter.isEmpty() && printer == m_chosenPrinter) {
+            forgetChoice();
+            return fail(
+                QStringLiteral("The printer \"%1\" chosen in Print Setup is no longer there. "
+                               "The page was not printed.\n"
+                               "The next print goes to the system's default printer.")
+                    .arg(printer));
+        }
+        return fail(
+            QStringLiteral("The printer \"%1\" is no longer there. The page was not printed.")
+                .arg(printer));
+    case Outcome::NotAccepting:
+        return fail(QStringLiteral("The printer \"%1\" is not accepting jobs: %2.\n"
+                                   "The page was not printed.")
+                        .arg(printer, clause(answer.detail, QStringLiteral("no reason given"))));
+    case Outcome::Refused:
+        if (printer.isEmpty())
+            return fail(QStringLiteral("The print service refused the request: %1.\n"
+                                       "The page was not printed.")
+                            .arg(clause(answer.detail, QStringLiteral("no reason given"))));
+        return fail(QStringLiteral("The printer \"%1\" did not accept the page: %2")
+                        .arg(printer, answer.detail));
+    }
+    return false;
+}
+
+void TPrinter::forgetChoice()
+{
+    m_chosenPrinter.clear();
+    m_chosenLayout.reset();
+    m_copies = 1;
+    m_collate = true;
+    m_duplex.reset();
+    m_grayScale.reset();
+    m_dialogOptions.clear();
+    m_setupDevice.reset();
+}
+
+PrintService::JobOptions TPrinter::jobOptions() const
+{
+    // The options Qt's own CUPS engine sends for the same settings, then what
+    // the setup dialog left for CUPS.
+    const QPageLayout layout = pageLayout();
+    PrintService::JobOptions options;
+    options.emplace_back("media", layout.pageSize().key().toUtf8());
+    if (m_copies > 1)
+        options.emplace_back("copies", QByteArray::number(m_copies));
+    if (m_copies > 1 && m_collate)
+        options.emplace_back("Collate", "True");
+    QByteArray sides = m_duplex ? sidesFor(*m_duplex, layout.orientation()) : QByteArray();
+    if (sides.isEmpty() && m_found)
+        sides = m_found->defaultSides;
+    options.emplace_back("sides", sides.isEmpty() ? QByteArray("one-sided") : sides);
+    if (layout.orientation() == QPageLayout::Landscape)
+        options.emplace_back("landscape", "");
+    for (qsizetype i = 0; i + 1 < m_dialogOptions.size(); i += 2)
+        options.emplace_back(m_dialogOptions.at(i).toUtf8(), m_dialogOptions.at(i + 1).toUtf8());
+    return options;
+}
+
 bool TPrinter::BeginDoc()
 {
     if (Printing())
         return fail(QStringLiteral("A page is being printed already."));
     m_error.clear();
-    const QString target = currentName();
-    if (target.isEmpty())
-        return fail(noPrinterText());
+    m_notice.clear();
+    m_waiting.clear();
 
-    m_jobQueue.clear();
-    m_jobFile = outputFileName();
-    if (m_jobFile.isEmpty()) {
-        QTemporaryFile file(QDir::temp().filePath(QStringLiteral("fretlark-XXXXXX.pdf")));
-        file.setAutoRemove(false);
-        if (!file.open())
-            return fail(QStringLiteral("The page for the printer \"%1\" could not be begun: "
-                                       "no temporary file could be made (%2).")
-                            .arg(target, file.errorString()));
-        m_jobFile = file.fileName();
-        m_jobQueue = target;
+    if (m_outputFile.isEmpty()) {
+        // The printer asked for just before, as Print Scale and Print Chords
+        // do, is not asked for again.
+        if (!m_foundForNextDocument && !findPrinter())
+            return false;
+        m_foundForNextDocument = false;
+        m_jobPrinter = m_found->name;
+        m_document.close();
+        m_document.setData(QByteArray());
+        m_document.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QPdfWriter>(&m_document);
+    } else {
+        m_jobPrinter.clear();
+        m_writer = std::make_unique<QPdfWriter>(m_outputFile);
     }
-
-    m_job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_job->setOutputFormat(QPrinter::PdfFormat);
-    m_job->setOutputFileName(m_jobFile);
-    m_job->setPageLayout(m_device->pageLayout());
-    m_job->setResolution(resolution);
-    m_job->setColorMode(m_device->colorMode());
-    m_job->setCreator(QCoreApplication::applicationName());
+    m_writer->setPageLayout(pageLayout());
+    m_writer->setResolution(resolution);
+    m_writer->setCreator(QCoreApplication::applicationName());
 
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_job.get())) {
+    if (!m_painter->begin(m_writer.get())) {
         m_painter.reset();
-        m_job.reset();
-        if (!m_jobQueue.isEmpty())
-            QFile::remove(m_jobFile);
+        m_writer.reset();
+        m_document.close();
+        const QString target = m_jobPrinter.isEmpty() ? m_outputFile : m_jobPrinter;
+        m_jobPrinter.clear();
         return fail(QStringLiteral("The page could not be begun on \"%1\".").arg(target));
     }
     m_canvas.m_painter = m_painter.get();
+    m_canvas.m_grayScale
+        = m_grayScale.value_or(!m_jobPrinter.isEmpty() && m_found && m_found->monochrome);
     if (m_beginDocHook)
         m_beginDocHook();
     return true;
@@ -216,67 +314,68 @@ bool TPrinter::EndDoc()
     m_canvas.m_painter = nullptr;
     const bool written = m_painter->end();
     m_painter.reset();
-    m_job.reset();
-
-    bool sent = written;
+    m_writer.reset();
+    m_document.close();
+    const QString printer = std::exchange(m_jobPrinter, QString());
+    const QByteArray document = std::exchange(m_document.buffer(), QByteArray());
     if (!written)
-        fail(QStringLiteral("The page could not be written for \"%1\".")
-                 .arg(m_jobQueue.isEmpty() ? m_jobFile : m_jobQueue));
-    else if (!m_jobQueue.isEmpty())
-        sent = submitToQueue(m_jobQueue, m_jobFile);
-    if (!m_jobQueue.isEmpty())
-        QFile::remove(m_jobFile);
-    m_jobQueue.clear();
-    m_jobFile.clear();
-    return sent;
+        return fail(QStringLiteral("The page could not be written for \"%1\".")
+                        .arg(printer.isEmpty() ? m_outputFile : printer));
+    if (printer.isEmpty())
+        return true;
+
+    const PrintService::Answer answer
+        = PrintService::printDocument(printer, document, jobOptions());
+    if (!take(answer))
+        return false;
+    if (answer.printer.paused) {
+        m_notice = QStringLiteral("The printer \"%1\" is paused: %2.\n"
+                                  "The page waits in its queue until the printer is resumed.")
+                       .arg(printer,
+                           clause(answer.printer.stateMessage, QStringLiteral("no reason given")));
+        m_waiting
+            = QStringLiteral("Printer \"%1\" is paused; the page waits in its queue.").arg(printer);
+    }
+    return true;
 }
 
-bool TPrinter::submitToQueue(const QString &queue, const QString &file)
+QPrinter &TPrinter::setupDevice()
 {
-    const CupsLibrary &cups = CupsLibrary::get();
-    if (!cups.printFile)
-        return fail(QStringLiteral("The page could not be sent to \"%1\": "
-                                   "the CUPS printing library is not available.")
-                        .arg(queue));
-
-    // The options Qt's own engine would send: paper, copies, sides, and what
-    // the setup dialog left for CUPS.
-    std::vector<std::pair<QByteArray, QByteArray>> options;
-    options.emplace_back("media", m_device->pageLayout().pageSize().key().toUtf8());
-    if (m_device->copyCount() > 1)
-        options.emplace_back("copies", QByteArray::number(m_device->copyCount()));
-    switch (m_device->duplex()) {
-    case QPrinter::DuplexNone:
-        options.emplace_back("sides", "one-sided");
-        break;
-    case QPrinter::DuplexLongSide:
-        options.emplace_back("sides", "two-sided-long-edge");
-        break;
-    case QPrinter::DuplexShortSide:
-        options.emplace_back("sides", "two-sided-short-edge");
-        break;
-    case QPrinter::DuplexAuto:
-        break;
+    if (!m_setupDevice)
+        m_setupDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter &device = *m_setupDevice;
+    if (!m_outputFile.isEmpty()) {
+        device.setOutputFileName(m_outputFile);
+    } else {
+        if (device.outputFormat() == QPrinter::PdfFormat)
+            device.setOutputFileName(QString());
+        if (!m_chosenPrinter.isEmpty() && device.printerName() != m_chosenPrinter)
+            device.setPrinterName(m_chosenPrinter);
     }
-    const QStringList dialogOptions
-        = m_device->printEngine()->property(cupsOptionsKey).toStringList();
-    for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2)
-        options.emplace_back(dialogOptions.at(i).toUtf8(), dialogOptions.at(i + 1).toUtf8());
+    if (m_chosenLayout)
+        device.setPageLayout(*m_chosenLayout);
+    return device;
+}
 
-    std::vector<CupsLibrary::Option> cupsOptions;
-    for (auto &[name, value] : options)
-        cupsOptions.push_back({ name.data(), value.data() });
-
-    // A queue name may carry an instance after a slash; CUPS wants the queue.
-    const QByteArray destination = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
-    const int job = cups.printFile(destination.constData(), QFile::encodeName(file).constData(), "",
-        int(cupsOptions.size()), cupsOptions.data());
-    if (job > 0)
-        return true;
-    const QString reason = cups.lastErrorString ? QString::fromUtf8(cups.lastErrorString())
-                                                : QStringLiteral("unknown error");
-    return fail(
-        QStringLiteral("The printer \"%1\" did not accept the page: %2").arg(queue, reason));
+void TPrinter::takeSetup()
+{
+    if (!m_setupDevice)
+        return;
+    const QPrinter &device = *m_setupDevice;
+    if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
+        m_outputFile = device.outputFileName();
+    } else {
+        m_outputFile.clear();
+        m_chosenPrinter = device.printerName();
+    }
+    m_chosenLayout = device.pageLayout();
+    m_copies = device.copyCount();
+    m_collate = device.collateCopies();
+    m_duplex = device.duplex();
+    m_grayScale = device.colorMode() == QPrinter::GrayScale;
+    m_dialogOptions = m_setupDevice->printEngine()->property(cupsOptionsKey).toStringList();
+    m_found.reset();
+    m_foundForNextDocument = false;
 }
 
 TPrinter &Printer()

@@ -5,16 +5,24 @@
 // laid out at a fixed 600 dots per inch whatever the printer's own resolution,
 // so sizes on paper do not depend on the printer. A document goes to the
 // current print queue through CUPS, or to a PDF file when one is set.
+//
+// Whatever asks the print service waits for it at most
+// PrintService::answerLimit, with the event loop running meanwhile.
 
+#include "PrintService.h"
+
+#include <QBuffer>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
-class QPrinter;
+class QPdfWriter;
 class QWidget;
 
 // A rectangle as the print code counts it: right and bottom are exclusive,
@@ -50,6 +58,7 @@ public:
 private:
     friend class TPrinter;
     QPainter *m_painter = nullptr;
+    bool m_grayScale = false;
 };
 
 class TPrinter
@@ -62,21 +71,24 @@ public:
     TPrinter(const TPrinter &) = delete;
     TPrinter &operator=(const TPrinter &) = delete;
 
-    // The installed printers, as the system names them.
-    QStringList Printers() const;
+    // The installed printers, as the system names them; empty, with
+    // errorText() saying why, when the print service cannot tell.
+    QStringList Printers();
     // The current printer's place in Printers(); -1 when there is none or
     // documents go to a PDF file. The system's default printer at first.
     int PrinterIndex();
     void setPrinterIndex(int index);
     // What documents go to: the current printer's name, the PDF file's path,
-    // or empty when there is nowhere to print.
+    // or empty, with errorText() saying why, when there is nowhere to print.
+    // The printer found is the one the next document goes to.
     QString currentName();
 
     // Empty for a print queue.
     QString outputFileName() const;
     void setOutputFileName(const QString &pdfPath);
 
-    // Paper, orientation and margins of the pages printed.
+    // Paper, orientation and margins of the pages printed: those chosen, else
+    // the current printer's own.
     QPageLayout pageLayout() const;
     bool setPageLayout(const QPageLayout &layout);
 
@@ -89,33 +101,65 @@ public:
     // there is nowhere to print or the page cannot be begun.
     bool BeginDoc();
     // Finishes the document and hands it over. False, with errorText(), if
-    // it could not be written or the printer refused the job.
+    // it could not be written or the printer did not take it. True with a
+    // notice when the page waits at a paused printer.
     bool EndDoc();
     bool Printing() const;
+    // Why the last operation failed; empty when it was cut short because the
+    // program is quitting, which needs no message.
     QString errorText() const { return m_error; }
+    // After EndDoc: what the user should know of a page that waits, for a
+    // message box and for the status bar; empty when it is on its way.
+    QString noticeText() const { return m_notice; }
+    QString waitingText() const { return m_waiting; }
     // What errorText() says when there is nowhere to print.
     static QString noPrinterText();
 
     // Valid between BeginDoc and EndDoc.
     TPrinterCanvas &Canvas() { return m_canvas; }
 
-    // The settings behind the printer object, for the printer setup dialog.
-    QPrinter &device() { return *m_device; }
+    // The settings for the printer setup dialog, made on first use (Qt then
+    // asks the print service itself).
+    QPrinter &setupDevice();
+    // Makes what was accepted in the setup dialog the setting for what follows.
+    void takeSetup();
 
     // Called as soon as a document has begun, to watch a print in progress.
     void setBeginDocHook(std::function<void()> hook) { m_beginDocHook = std::move(hook); }
 
 private:
     bool fail(const QString &text);
-    bool submitToQueue(const QString &queue, const QString &file);
+    // Takes what the print service said; false, with errorText(), if it
+    // leaves nowhere to print.
+    bool take(const PrintService::Answer &answer);
+    bool findPrinter();
+    void forgetChoice();
+    PrintService::JobOptions jobOptions() const;
 
-    std::unique_ptr<QPrinter> m_device; // printer, paper, orientation as chosen
-    std::unique_ptr<QPrinter> m_job;    // the document being made, as PDF
+    // What Print Setup chose; an empty printer name stands for the system's default.
+    QString m_chosenPrinter;
+    QString m_outputFile;
+    std::optional<QPageLayout> m_chosenLayout;
+    int m_copies = 1;
+    bool m_collate = true;
+    std::optional<QPrinter::DuplexMode> m_duplex;
+    std::optional<bool> m_grayScale;
+    QStringList m_dialogOptions; // what the setup dialog left for CUPS
+
+    // The printer the next document goes to, as the print service last described it.
+    std::optional<PrintService::PrinterFacts> m_found;
+    bool m_foundForNextDocument = false;
+    QStringList m_printers;
+
+    std::unique_ptr<QPrinter> m_setupDevice;
+    std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
+    QBuffer m_document;
+    QString m_jobPrinter; // empty when the document goes straight to the user's file
     TPrinterCanvas m_canvas;
-    QString m_jobFile;
-    QString m_jobQueue; // empty when the document is written straight to the user's file
     QString m_error;
+    QString m_notice;
+    QString m_waiting;
     std::function<void()> m_beginDocHook;
 };
 

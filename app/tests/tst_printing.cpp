@@ -1,7 +1,8 @@
 // Printing without a print server: the picture's size and place on the page,
-// the options dialog, the status texts, and the messages when there is no
-// printer or the page cannot be begun. Pages go to PDF files; the print
-// server the program would find is pointed at a socket where none listens.
+// the options dialog, the status texts, and the messages when the print
+// service is not running or the page cannot be begun. Pages go to PDF files;
+// the print server the program would find is pointed at a socket that does
+// not exist.
 
 #include "FretlarkTesting.h"
 #include "PrintTesting.h"
@@ -93,8 +94,8 @@ private Q_SLOTS:
     void statusTextWhilePrinting_data();
     void statusTextWhilePrinting();
 
-    void noPrinter_data();
-    void noPrinter();
+    void serviceNotRunning_data();
+    void serviceNotRunning();
     void pageThatCannotBeBegun();
 
 private:
@@ -463,7 +464,7 @@ void TestPrinting::statusTextWhilePrinting()
     QVERIFY(QFile::exists(pdf()));
 }
 
-void TestPrinting::noPrinter_data()
+void TestPrinting::serviceNotRunning_data()
 {
     QTest::addColumn<QString>("item");
     QTest::newRow("scale") << "Print1";
@@ -471,10 +472,10 @@ void TestPrinting::noPrinter_data()
     QTest::newRow("screen") << "PrintScreen1";
 }
 
-void TestPrinting::noPrinter()
+void TestPrinting::serviceNotRunning()
 {
     QFETCH(QString, item);
-    // Back to the print server, which has no printers.
+    // Back to the print server, whose socket does not exist.
     Printer().setOutputFileName({});
     QCOMPARE(Printer().currentName(), QString());
     QCOMPARE(Printer().PrinterIndex(), -1);
@@ -486,10 +487,17 @@ void TestPrinting::noPrinter()
 
     QCOMPARE(answers.optionsShown, 0);
     QCOMPARE(answers.messages.size(), 1);
-    QVERIFY2(answers.messages.first().contains(QStringLiteral("no printer"), Qt::CaseInsensitive),
-        qPrintable(answers.messages.first()));
+    const QString &message = answers.messages.first();
+    QVERIFY2(
+        message.startsWith(QStringLiteral("The print service is not running or cannot be reached")),
+        qPrintable(message));
+    // The real cause: the socket the program looked for.
+    QVERIFY2(message.contains(qEnvironmentVariable("CUPS_SERVER")), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("The page was not printed.")), qPrintable(message));
     QCOMPARE(status, QStringList());
     QCOMPARE(statusText(), QString());
+    for (const char *name : { "Print1", "PrintChords1", "PrintScreen1", "PrintSetup1" })
+        QVERIFY2(m_forms->guitar().findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
 }
 
 void TestPrinting::pageThatCannotBeBegun()
