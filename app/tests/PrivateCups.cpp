@@ -93,3 +93,12 @@ QMap<QString, QString> PrivateCups::jobAttributes(int jobId)
     }
     return attributes;
 }
+
+QString PrivateCups::jobState(int jobId)
+{
+    const QMap<QString, QString> attributes = jobAttributes(jobId);
+    if (attributes.isEmpty())
+        return m_error.contains(QLatin1String("client-error-not-found")) ? QStringLiteral("purged")
+                                                                         : QString();
+    return attributes.value(QStringLiteral("job-state"));
+}

@@ -67,6 +67,11 @@ public:
     // sides, landscape, job-printer-uri, ...); empty if it cannot be read.
     QMap<QString, QString> jobAttributes(int jobId);
 
+    // A job's state ("pending", "held", "processing", "canceled", "aborted",
+    // "completed"), "purged" when the server no longer knows it, or empty if
+    // it cannot be read.
+    QString jobState(int jobId);
+
     // What went wrong in the last request.
     QString error() const { return m_error; }
 

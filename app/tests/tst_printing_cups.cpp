@@ -100,11 +100,8 @@ private:
     QString m_queue;
     QString m_otherQueue;
     std::unique_ptr<Forms> m_forms;
-    // The printer object's settings at start, for each test to begin with.
+    // The default printer's paper, for each test to begin with.
     QPageLayout m_layout;
-    int m_copies = 1;
-    bool m_collate = false;
-    QPrinter::DuplexMode m_duplex = QPrinter::DuplexNone;
 };
 
 void TestPrintingThroughCups::initTestCase()
@@ -113,9 +110,6 @@ void TestPrintingThroughCups::initTestCase()
     m_queue = m_cups.queue();
     m_otherQueue = m_cups.otherQueue();
     m_layout = Printer().pageLayout();
-    m_copies = Printer().device().copyCount();
-    m_collate = Printer().device().collateCopies();
-    m_duplex = Printer().device().duplex();
 }
 
 void TestPrintingThroughCups::init()
@@ -129,11 +123,8 @@ void TestPrintingThroughCups::cleanup()
 {
     m_forms.reset();
     QVERIFY2(m_cups.restore(), qPrintable(m_cups.error()));
-    Printer().setPrinterIndex(int(Printer().Printers().indexOf(m_queue)));
-    Printer().setPageLayout(m_layout);
-    Printer().device().setCopyCount(m_copies);
-    Printer().device().setCollateCopies(m_collate);
-    Printer().device().setDuplex(m_duplex);
+    forgetPrintSetup(m_layout);
+    QCOMPARE(Printer().PrinterIndex(), Printer().Printers().indexOf(m_queue));
 }
 
 void TestPrintingThroughCups::setUpPrinting(const PrintSetupChoice &choice)
@@ -313,7 +304,7 @@ void TestPrintingThroughCups::setupChoicesSentWithTheJob()
     PrintSetupChoice choice;
     choice.paperKey = paper;
     choice.orientation = orientation;
-    choice.copies = copies > 1 ? copies : 0;
+    choice.copies = copies;
     if (collate >= 0)
         choice.collate = collate == 1;
     choice.duplex = duplex;

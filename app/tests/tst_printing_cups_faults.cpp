@@ -107,17 +107,20 @@ private:
     QString statusText() { return m_forms->guitar().controls().StatusBar1->panelText(0); }
     // The window answered while the command ran and its print items work again.
     void verifyWindowAlive(const Answers &answers);
-    // No job since the test began, none waiting, no page, also after a while.
+    // No job waiting, no page, and any job made since the test began taken
+    // back, also after a while.
     void verifyNothingPrinted(int allowance);
 
     PrivateCups m_cups;
     std::unique_ptr<Forms> m_forms;
+    QPageLayout m_layout; // the default printer's paper
     int m_jobsBefore = 0;
 };
 
 void TestPrintingFaults::initTestCase()
 {
     QVERIFY2(m_cups.isValid(), "run through private_cups.sh, which sets up the print server");
+    m_layout = Printer().pageLayout();
 }
 
 void TestPrintingFaults::init()
@@ -133,7 +136,7 @@ void TestPrintingFaults::cleanup()
     // The server first: the window may still have a request out to it.
     QVERIFY2(m_cups.restore(), qPrintable(m_cups.error()));
     m_forms.reset();
-    Printer().setPrinterIndex(int(Printer().Printers().indexOf(m_cups.queue())));
+    forgetPrintSetup(m_layout);
 }
 
 void TestPrintingFaults::verifyWindowAlive(const Answers &answers)
@@ -146,9 +149,16 @@ void TestPrintingFaults::verifyWindowAlive(const Answers &answers)
 void TestPrintingFaults::verifyNothingPrinted(int allowance)
 {
     QTest::qWait(allowance);
-    QCOMPARE(m_cups.newestJob(), m_jobsBefore);
     QCOMPARE(m_cups.pendingJobs(), QStringList());
     QCOMPARE(m_cups.deliveredPages(), QStringList());
+    // A job the server made before the window gave up on it was taken back.
+    const int newest = m_cups.newestJob();
+    for (int job = m_jobsBefore + 1; job <= newest; ++job) {
+        const QString state = m_cups.jobState(job);
+        QVERIFY2(state == QLatin1String("canceled") || state == QLatin1String("aborted")
+                || state == QLatin1String("purged"),
+            qPrintable(QStringLiteral("job %1 is %2 %3").arg(job).arg(state, m_cups.error())));
+    }
 }
 
 void TestPrintingFaults::silentServiceReported_data()
@@ -235,14 +245,23 @@ void TestPrintingFaults::serviceNotRunningReported()
 void TestPrintingFaults::noPrinterReported_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("scale") << "Print1";
-    QTest::newRow("screen") << "PrintScreen1";
+    QTest::addColumn<bool>("cancelledBefore");
+    QTest::newRow("scale") << "Print1" << false;
+    QTest::newRow("screen") << "PrintScreen1" << false;
+    // The printer named in a dialog that was cancelled is not kept for later.
+    QTest::newRow("screen, after a cancelled Print Scale") << "PrintScreen1" << true;
 }
 
 void TestPrintingFaults::noPrinterReported()
 {
     QFETCH(QString, command);
+    QFETCH(bool, cancelledBefore);
 
+    if (cancelledBefore) {
+        Answers cancelled;
+        runCommand(item(QStringLiteral("Print1")), cancelled);
+        QCOMPARE(cancelled.optionsShown, 1);
+    }
     QVERIFY2(m_cups.deleteQueue(m_cups.queue()), qPrintable(m_cups.error()));
     QVERIFY2(m_cups.deleteQueue(m_cups.otherQueue()), qPrintable(m_cups.error()));
     Answers answers;
