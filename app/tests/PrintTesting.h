@@ -1,7 +1,8 @@
 #pragma once
 
-// What the printing tests share: answering the dialogs a print command opens,
-// lighting up both areas of the main window, and reading printed PDF pages.
+// What the printing tests share: answering the dialogs a print command opens
+// and watching the window while it runs, choosing in Print Setup, lighting up
+// both areas of the main window, and reading printed PDF pages.
 
 #include <QImage>
 #include <QList>
@@ -61,7 +62,7 @@ struct PrintSetupChoice
     QString printer;
     QString paperKey; // QPageSize::key(), e.g. "A5" or "Letter"
     std::optional<QPageLayout::Orientation> orientation;
-    int copies = 0;
+    int copies = 0; // 0: as it is
     std::optional<bool> collate;
     std::optional<QPrinter::DuplexMode> duplex;
 };
