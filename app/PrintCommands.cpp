@@ -21,27 +21,30 @@ namespace {
 // is laid out at 96 pixels per inch.
 constexpr int screenPixelsPerInch = 96;
 
-// While a print command talks to the print service the window stays usable,
-// but no other print command can start.
-class PrintCommandsDisabled
+// One print command at a time: while one talks to the print service the
+// window stays usable, but the other print commands are disabled. The printer
+// found for a command is not taken for the next one.
+class PrintCommand
 {
 public:
-    explicit PrintCommandsDisabled(std::initializer_list<QAction *> commands)
+    explicit PrintCommand(std::initializer_list<QAction *> commands)
     {
+        Printer().forgetFoundPrinter();
         for (QAction *command : commands)
             if (command->isEnabled()) {
                 command->setEnabled(false);
                 m_disabled.emplace_back(command);
             }
     }
-    ~PrintCommandsDisabled()
+    ~PrintCommand()
     {
+        Printer().forgetFoundPrinter();
         for (const QPointer<QAction> &command : m_disabled)
             if (command)
                 command->setEnabled(true);
     }
-    PrintCommandsDisabled(const PrintCommandsDisabled &) = delete;
-    PrintCommandsDisabled &operator=(const PrintCommandsDisabled &) = delete;
+    PrintCommand(const PrintCommand &) = delete;
+    PrintCommand &operator=(const PrintCommand &) = delete;
 
 private:
     std::vector<QPointer<QAction>> m_disabled;
@@ -56,8 +59,7 @@ void TfrmGuitar::Print1Click(QObject *Sender)
         return;
     const QString suffix = chords ? QStringLiteral(" Chords") : QStringLiteral(" Scale");
     printPercent = 100;
-    const PrintCommandsDisabled busy { ui.Print1, ui.PrintChords1, ui.PrintScreen1,
-        ui.PrintSetup1 };
+    const PrintCommand command { ui.Print1, ui.PrintChords1, ui.PrintScreen1, ui.PrintSetup1 };
 
     const QString printerName = Printer().currentName();
     if (printerName.isEmpty()) {
@@ -85,8 +87,7 @@ void TfrmGuitar::Print1Click(QObject *Sender)
 
 void TfrmGuitar::PrintScreen1Click(QObject *)
 {
-    const PrintCommandsDisabled busy { ui.Print1, ui.PrintChords1, ui.PrintScreen1,
-        ui.PrintSetup1 };
+    const PrintCommand command { ui.Print1, ui.PrintChords1, ui.PrintScreen1, ui.PrintSetup1 };
     TPrinter &printer = Printer();
     bool printed = printer.BeginDoc();
     if (printed) {

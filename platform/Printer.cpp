@@ -102,6 +102,11 @@ int TPrinter::PrinterIndex()
 
 void TPrinter::setPrinterIndex(int index)
 {
+    if (index == -1) {
+        // Back to the system's default printer, with its own paper.
+        forgetChoice();
+        return;
+    }
     const QStringList printers = Printers();
     if (index < 0 || index >= printers.size())
         return;
@@ -229,6 +234,11 @@ bool TPrinter::take(const PrintService::Answer &answer)
     return false;
 }
 
+void TPrinter::forgetFoundPrinter()
+{
+    m_foundForNextDocument = false;
+}
+
 void TPrinter::forgetChoice()
 {
     m_chosenPrinter.clear();
@@ -239,6 +249,8 @@ void TPrinter::forgetChoice()
     m_grayScale.reset();
     m_dialogOptions.clear();
     m_setupDevice.reset();
+    m_found.reset();
+    m_foundForNextDocument = false;
 }
 
 PrintService::JobOptions TPrinter::jobOptions() const
@@ -256,8 +268,9 @@ PrintService::JobOptions TPrinter::jobOptions() const
     if (sides.isEmpty() && m_found)
         sides = m_found->defaultSides;
     options.emplace_back("sides", sides.isEmpty() ? QByteArray("one-sided") : sides);
+    // Qt's engine sends "landscape" with no value, which CUPS keeps as false.
     if (layout.orientation() == QPageLayout::Landscape)
-        options.emplace_back("landscape", "");
+        options.emplace_back("landscape", "true");
     for (qsizetype i = 0; i + 1 < m_dialogOptions.size(); i += 2)
         options.emplace_back(m_dialogOptions.at(i).toUtf8(), m_dialogOptions.at(i + 1).toUtf8());
     return options;

@@ -75,13 +75,19 @@ public:
     // errorText() saying why, when the print service cannot tell.
     QStringList Printers();
     // The current printer's place in Printers(); -1 when there is none or
-    // documents go to a PDF file. The system's default printer at first.
+    // documents go to a PDF file. The system's default printer at first, and
+    // again after setPrinterIndex(-1), which also forgets Print Setup's choices.
     int PrinterIndex();
     void setPrinterIndex(int index);
     // What documents go to: the current printer's name, the PDF file's path,
     // or empty, with errorText() saying why, when there is nowhere to print.
-    // The printer found is the one the next document goes to.
+    // The printer found is the one the next document goes to, without asking
+    // again, until forgetFoundPrinter().
     QString currentName();
+    // The next document asks the print service for its printer again: called
+    // as each print command ends, so that one command's answer is not reused
+    // by the next.
+    void forgetFoundPrinter();
 
     // Empty for a print queue.
     QString outputFileName() const;

@@ -321,21 +321,6 @@ QString makeChoice(QWidget &dialog, const PrintSetupChoice &choice)
 
 } // namespace
 
-void forgetPrintSetup(const QPageLayout &paper)
-{
-    // Taken as Print Setup's answer with no printer named, which the printer
-    // object reads as the system's default; then the dialog's settings name
-    // the default printer again rather than a PDF file.
-    QPrinter &setup = Printer().setupDevice();
-    setup.setPrinterName(QString());
-    setup.setPageLayout(paper);
-    setup.setCopyCount(1);
-    setup.setCollateCopies(true);
-    setup.setDuplex(QPrinter::DuplexNone);
-    Printer().takeSetup();
-    setup.setOutputFormat(QPrinter::NativeFormat);
-}
-
 QString chooseInPrintSetup(QWidget &dialog, const PrintSetupChoice &choice)
 {
     const QString problem = makeChoice(dialog, choice);

@@ -67,11 +67,6 @@ struct PrintSetupChoice
     std::optional<QPrinter::DuplexMode> duplex;
 };
 
-// Back to what a program that never showed Print Setup prints with: the
-// system's default printer (whichever it is when printing), the given paper,
-// one copy, one-sided.
-void forgetPrintSetup(const QPageLayout &paper);
-
 // Makes the choice in the Print Setup dialog as the user does, through its
 // controls, its Properties dialog and its options, and presses OK. Returns
 // what could not be done (the dialog is then closed), or an empty text.

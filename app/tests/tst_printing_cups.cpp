@@ -100,8 +100,6 @@ private:
     QString m_queue;
     QString m_otherQueue;
     std::unique_ptr<Forms> m_forms;
-    // The default printer's paper, for each test to begin with.
-    QPageLayout m_layout;
 };
 
 void TestPrintingThroughCups::initTestCase()
@@ -109,7 +107,6 @@ void TestPrintingThroughCups::initTestCase()
     QVERIFY2(m_cups.isValid(), "run through private_cups.sh, which sets up the print server");
     m_queue = m_cups.queue();
     m_otherQueue = m_cups.otherQueue();
-    m_layout = Printer().pageLayout();
 }
 
 void TestPrintingThroughCups::init()
@@ -123,7 +120,7 @@ void TestPrintingThroughCups::cleanup()
 {
     m_forms.reset();
     QVERIFY2(m_cups.restore(), qPrintable(m_cups.error()));
-    forgetPrintSetup(m_layout);
+    Printer().setPrinterIndex(-1);
     QCOMPARE(Printer().PrinterIndex(), Printer().Printers().indexOf(m_queue));
 }
 

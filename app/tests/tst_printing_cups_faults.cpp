@@ -113,14 +113,12 @@ private:
 
     PrivateCups m_cups;
     std::unique_ptr<Forms> m_forms;
-    QPageLayout m_layout; // the default printer's paper
     int m_jobsBefore = 0;
 };
 
 void TestPrintingFaults::initTestCase()
 {
     QVERIFY2(m_cups.isValid(), "run through private_cups.sh, which sets up the print server");
-    m_layout = Printer().pageLayout();
 }
 
 void TestPrintingFaults::init()
@@ -136,7 +134,7 @@ void TestPrintingFaults::cleanup()
     // The server first: the window may still have a request out to it.
     QVERIFY2(m_cups.restore(), qPrintable(m_cups.error()));
     m_forms.reset();
-    forgetPrintSetup(m_layout);
+    Printer().setPrinterIndex(-1);
 }
 
 void TestPrintingFaults::verifyWindowAlive(const Answers &answers)
