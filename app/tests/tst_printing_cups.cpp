@@ -85,8 +85,6 @@ private Q_SLOTS:
     void setupChoiceNamedNextTime();
     void setupChoicesSentWithTheJob_data();
     void setupChoicesSentWithTheJob();
-    void landscapePicture_data();
-    void landscapePicture();
 
 private:
     // Makes the choice in Print Setup through its dialog; fails the test if it cannot.
@@ -177,15 +175,27 @@ void TestPrintingThroughCups::regionPrinted_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<PrintRegion>("region");
-    QTest::newRow("scale") << "Print1" << PrintRegion::Scale;
-    QTest::newRow("chords") << "PrintChords1" << PrintRegion::Chords;
+    QTest::addColumn<bool>("landscape"); // chosen in Print Setup; else the printer's own paper
+    QTest::newRow("scale") << "Print1" << PrintRegion::Scale << false;
+    QTest::newRow("chords") << "PrintChords1" << PrintRegion::Chords << false;
+    QTest::newRow("scale, landscape") << "Print1" << PrintRegion::Scale << true;
+    QTest::newRow("chords, landscape") << "PrintChords1" << PrintRegion::Chords << true;
 }
 
 void TestPrintingThroughCups::regionPrinted()
 {
     QFETCH(QString, item);
     QFETCH(PrintRegion, region);
+    QFETCH(bool, landscape);
 
+    if (landscape) {
+        PrintSetupChoice choice;
+        choice.orientation = QPageLayout::Landscape;
+        setUpPrinting(choice);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Printer().Orientation(), TPrinterOrientation::poLandscape);
+    }
     TfrmGuitar &window = m_forms->guitar();
     lightUp(window);
     Answers answers;
@@ -195,8 +205,17 @@ void TestPrintingThroughCups::regionPrinted()
 
     const QStringList pages = m_cups.deliveredPages();
     QCOMPARE(pages.size(), 1);
+    // A landscape page comes either as it is or, as on a printer's upright
+    // paper, turned a quarter counter-clockwise onto a portrait sheet.
+    const QImage delivered = renderPage(pages.first(), renderDpi);
+    const Sheet sheet = landscape && delivered.width() < delivered.height() ? Sheet::TurnedBack
+                                                                            : Sheet::AsDelivered;
+    const QImage page = renderSheet(pages.first(), renderDpi, sheet);
+    QVERIFY2((page.width() > page.height()) == landscape,
+        qPrintable(QStringLiteral("a page of %1 x %2").arg(page.width()).arg(page.height())));
     const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
-    checkPicture(pages.first(), pageRect(region, 10, Printer()), shown);
+    // At 100 per cent: the landscape factor 10, or 8 on a portrait page.
+    checkPicture(pages.first(), pageRect(region, 10, Printer()), shown, sheet);
 }
 
 void TestPrintingThroughCups::printScreenAtPhysicalSize()
@@ -325,54 +344,12 @@ void TestPrintingThroughCups::setupChoicesSentWithTheJob()
         sentCopies.isEmpty() ? QStringLiteral("1") : sentCopies);
     QCOMPARE(sent.value(QStringLiteral("Collate")), sentCollate);
     QCOMPARE(sent.value(QStringLiteral("sides")), sentSides);
-    // Qt's own engine sends "landscape", which the server may keep as such or
-    // as orientation-requested 4.
+    // The server keeps the orientation as "landscape", or as
+    // orientation-requested 4 when a client sends it so.
     const bool landscape = sent.value(QStringLiteral("landscape")) == QLatin1String("true")
         || sent.value(QStringLiteral("orientation-requested")) == QLatin1String("landscape")
         || sent.value(QStringLiteral("orientation-requested")) == QLatin1String("4");
     QCOMPARE(landscape, orientation == QPageLayout::Landscape);
-}
-
-void TestPrintingThroughCups::landscapePicture_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<PrintRegion>("region");
-    QTest::newRow("scale") << "Print1" << PrintRegion::Scale;
-    QTest::newRow("chords") << "PrintChords1" << PrintRegion::Chords;
-}
-
-void TestPrintingThroughCups::landscapePicture()
-{
-    QFETCH(QString, item);
-    QFETCH(PrintRegion, region);
-
-    PrintSetupChoice landscape;
-    landscape.orientation = QPageLayout::Landscape;
-    setUpPrinting(landscape);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(Printer().pageLayout().orientation(), QPageLayout::Landscape);
-    QCOMPARE(Printer().Orientation(), TPrinterOrientation::poLandscape);
-
-    TfrmGuitar &window = m_forms->guitar();
-    lightUp(window);
-    Answers answers;
-    answers.onOptions = pressPrint;
-    runCommand(window.findChild<QAction *>(item), answers);
-    QCOMPARE(answers.messages, QStringList());
-
-    const QStringList pages = m_cups.deliveredPages();
-    QCOMPARE(pages.size(), 1);
-    // A landscape page comes either as it is or, as on a printer's upright
-    // paper, turned a quarter counter-clockwise onto a portrait sheet.
-    const QImage delivered = renderPage(pages.first(), renderDpi);
-    const Sheet sheet
-        = delivered.width() > delivered.height() ? Sheet::AsDelivered : Sheet::TurnedBack;
-    const QImage page = renderSheet(pages.first(), renderDpi, sheet);
-    QVERIFY2(page.width() > page.height(),
-        qPrintable(QStringLiteral("a page of %1 x %2").arg(page.width()).arg(page.height())));
-    const QImage shown = window.controls().client->grab(sourceRect(region).toQRect()).toImage();
-    checkPicture(pages.first(), pageRect(region, 10, Printer()), shown, sheet);
 }
 
 QTEST_MAIN(TestPrintingThroughCups)
