@@ -1,6 +1,7 @@
 #include "PrintTesting.h"
 
 #include "FretlarkTesting.h"
+#include "MarkerTesting.h"
 #include "Printer.h"
 #include "flMainForm.h"
 #include "flPrintOptions.h"
@@ -51,22 +52,6 @@ QWidget *windowOf(const QAction *item)
     return nullptr;
 }
 
-// Counts the paint events a window receives while told to.
-class RepaintCounter : public QObject
-{
-public:
-    bool counting = false;
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (counting && event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 QList<QAction *> printItems(const QWidget &window)
@@ -89,7 +74,8 @@ void runCommand(QAction *item, Answers &answers)
         return !items.isEmpty()
             && std::none_of(items.begin(), items.end(), [](QAction *a) { return a->isEnabled(); });
     };
-    RepaintCounter paints;
+    PaintCounter paints;
+    int paintsSeen = 0;
     if (window)
         window->installEventFilter(&paints);
 
@@ -108,9 +94,13 @@ void runCommand(QAction *item, Answers &answers)
             answers.itemsDisabledFor += now - lastTick;
         lastTick = now;
 
+        // Paints since the last tick count when the window was waiting then.
+        if (waiting)
+            answers.repaintsWhileDisabled += paints.paints - paintsSeen;
+        paintsSeen = paints.paints;
+
         QWidget *modal = QApplication::activeModalWidget();
         waiting = !modal && allDisabled();
-        paints.counting = waiting;
         if (waiting)
             window->update();
         if (!modal) {
@@ -153,7 +143,6 @@ void runCommand(QAction *item, Answers &answers)
         QTest::qWait(10);
     poll.stop();
     answers.itemsEnabledAfter = allEnabled();
-    answers.repaintsWhileDisabled = paints.count;
     if (window)
         window->removeEventFilter(&paints);
 }
