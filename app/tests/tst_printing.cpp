@@ -13,12 +13,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 Q_DECLARE_METATYPE(PrintRegion)
@@ -59,6 +63,21 @@ bool near(const QRect &a, const QRect &b, int tolerance)
         && std::abs(a.bottom() - b.bottom()) <= tolerance;
 }
 
+// The dialogs (message boxes included) shown while it watches.
+class DialogsShown : public QObject
+{
+public:
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            names << QString::fromLatin1(watched->metaObject()->className());
+        return false;
+    }
+};
+
 QString statusText()
 {
     return frmGuitar->controls().StatusBar1->panelText(0);
@@ -97,6 +116,7 @@ private Q_SLOTS:
     void serviceNotRunning_data();
     void serviceNotRunning();
     void pageThatCannotBeBegun();
+    void exitWhileWaitingEndsAtOnce();
 
 private:
     QString pdf() const { return m_folder.filePath(QStringLiteral("page.pdf")); }
@@ -512,6 +532,46 @@ void TestPrinting::pageThatCannotBeBegun()
     QVERIFY2(answers.messages.first().contains(nowhere), qPrintable(answers.messages.first()));
     QCOMPARE(statusText(), QString());
     QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestPrinting::exitWhileWaitingEndsAtOnce()
+{
+    // A print service that takes connections and never answers.
+    QLocalServer silent;
+    const QString socket = m_folder.filePath(QStringLiteral("silent.sock"));
+    QVERIFY(silent.listen(socket));
+    const QByteArray noServer = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    Printer().setOutputFileName({});
+
+    // Any dialog that shows is noted, however briefly it shows.
+    DialogsShown dialogs;
+    qApp->installEventFilter(&dialogs);
+
+    // Print Scale, then File, Exit while it waits, in the program's message loop.
+    TfrmGuitar &window = m_forms->guitar();
+    QElapsedTimer clock;
+    qint64 returnedAfter = -1;
+    QTimer::singleShot(0, &window, [&] {
+        QTimer::singleShot(500, &window, [&window] { window.controls().Exit1->trigger(); });
+        clock.start();
+        window.controls().Print1->trigger();
+        returnedAfter = clock.elapsed();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(30000);
+    const int status = QCoreApplication::exec();
+    qputenv("CUPS_SERVER", noServer);
+
+    QCOMPARE(status, 0);
+    // At once, not after the service's 10 s, and with nothing to say.
+    QVERIFY2(
+        returnedAfter >= 0 && returnedAfter < 5000, qPrintable(QString::number(returnedAfter)));
+    qApp->removeEventFilter(&dialogs);
+    QCOMPARE(dialogs.names, QStringList());
+    QVERIFY(window.controls().Print1->isEnabled());
 }
 
 QTEST_MAIN(TestPrinting)
