@@ -116,11 +116,6 @@ void TPrinter::setPrinterIndex(int index)
     m_foundForNextDocument = false;
 }
 
-QString TPrinter::outputFileName() const
-{
-    return m_outputFile;
-}
-
 void TPrinter::setOutputFileName(const QString &pdfPath)
 {
     m_outputFile = pdfPath;

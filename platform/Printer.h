@@ -89,8 +89,7 @@ public:
     // by the next.
     void forgetFoundPrinter();
 
-    // Empty for a print queue.
-    QString outputFileName() const;
+    // A PDF file to print into in place of a printer; empty for a print queue.
     void setOutputFileName(const QString &pdfPath);
 
     // Paper, orientation and margins of the pages printed: those chosen, else

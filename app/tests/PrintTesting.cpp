@@ -52,8 +52,7 @@ QWidget *windowOf(const QAction *item)
     return nullptr;
 }
 
-} // namespace
-
+// The four print items of the main window's File menu.
 QList<QAction *> printItems(const QWidget &window)
 {
     QList<QAction *> items;
@@ -62,6 +61,8 @@ QList<QAction *> printItems(const QWidget &window)
             items << item;
     return items;
 }
+
+} // namespace
 
 void runCommand(QAction *item, Answers &answers)
 {

@@ -52,9 +52,6 @@ struct Answers
 // after its handler has returned).
 void runCommand(QAction *item, Answers &answers);
 
-// The four print items of the main window's File menu.
-QList<QAction *> printItems(const QWidget &window);
-
 // What the user chooses in Print Setup (Qt's print dialog); what is left
 // empty stays as the dialog shows it.
 struct PrintSetupChoice

@@ -31,7 +31,6 @@ public:
     bool kill() { return request({ QStringLiteral("kill") }); }
     bool start() { return request({ QStringLiteral("start") }); }
 
-    bool addQueue(const QString &name) { return request({ QStringLiteral("add-queue"), name }); }
     bool deleteQueue(const QString &name)
     {
         return request({ QStringLiteral("delete-queue"), name });
