@@ -58,34 +58,9 @@ void TfrmGuitar::tuneStandard()
     m_neck->tuneStandard();
 }
 
-void TfrmGuitar::tuneAltE(int offset)
+void TfrmGuitar::tuneAltString(int string, int offset)
 {
-    m_neck->transposeString(0, offset);
-}
-
-void TfrmGuitar::tuneAltA(int offset)
-{
-    m_neck->transposeString(1, offset);
-}
-
-void TfrmGuitar::tuneAltD(int offset)
-{
-    m_neck->transposeString(2, offset);
-}
-
-void TfrmGuitar::tuneAltG(int offset)
-{
-    m_neck->transposeString(3, offset);
-}
-
-void TfrmGuitar::tuneAltB(int offset)
-{
-    m_neck->transposeString(4, offset);
-}
-
-void TfrmGuitar::tuneAltE2(int offset)
-{
-    m_neck->transposeString(5, offset);
+    m_neck->transposeString(string, offset);
 }
 
 void TfrmGuitar::setStringLetter(int string, const QString &letter)

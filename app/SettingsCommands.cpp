@@ -6,6 +6,7 @@
 #include "ChordDiagrams.h"
 #include "Neck.h"
 #include "NeckGrid.h"
+#include "TextConversion.h"
 #include "flRetune.h"
 #include "flTunings.h"
 
@@ -24,11 +25,6 @@ constexpr bool standardPresetIsStandardTuning()
     return true;
 }
 static_assert(standardPresetIsStandardTuning());
-
-QString qstr(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

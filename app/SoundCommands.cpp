@@ -18,8 +18,8 @@
 void TfrmGuitar::connectSound()
 {
     m_sound = std::make_unique<SoundPlayer>();
-    m_neck->setOnClick([this](TMusic *marker) { noteClick(marker); });
-    m_chords->setOnPositionClick([this](int position) { chordPositionClick(position); });
+    connect(m_neck.get(), &Neck::clicked, this, &TfrmGuitar::noteClick);
+    connect(m_chords.get(), &ChordDiagrams::positionClicked, this, &TfrmGuitar::chordPositionClick);
     connect(ui.PlayScale1, &QAction::triggered, this, [this] { PlayScale1Click(ui.PlayScale1); });
     const std::array chordCommands { ui.PlayChord1, ui.PlayChord2, ui.PlayChord3 };
     for (int position = 0; position < int(chordCommands.size()); ++position) {

@@ -43,7 +43,8 @@ TfrmGuitar::~TfrmGuitar() = default;
 
 void TfrmGuitar::connectControls()
 {
-    m_neck->setOnDoubleClick([this](TMusic *marker) { noteDblClick(marker); });
+    connect(
+        m_neck.get(), &Neck::doubleClicked, this, [this](TMusic *marker) { noteDblClick(marker); });
     // The neck and the chord diagrams are one Tab stop each: the neck right after
     // the Scale/Mode list, the diagrams right after Clear Chords.
     QWidget::setTabOrder(ui.cmbScales, m_neck->focus());

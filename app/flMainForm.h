@@ -45,12 +45,9 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
     void tuneStandard() override;
-    void tuneAltE(int offset) override;
-    void tuneAltA(int offset) override;
-    void tuneAltD(int offset) override;
-    void tuneAltG(int offset) override;
-    void tuneAltB(int offset) override;
-    void tuneAltE2(int offset) override;
+    // tuneAltE, tuneAltA, tuneAltD, tuneAltG, tuneAltB and tuneAltE2 (TuningTarget) each
+    // hand their string to this one.
+    void tuneAltString(int string, int offset) override;
     void setStringLetter(int string, const QString &letter) override;
     void setTuningText(const QString &text) override;
 

@@ -4,6 +4,7 @@
 #include "ChordText.h"
 #include "Components.h"
 #include "Music.h"
+#include "TextConversion.h"
 #include "flChordInf.h"
 #include "ui_flMainForm.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 static_assert(chordPositionCount == shapePositionCount && chordRowCount == guitarStringCount
     && fretBoxCount == shapeLabelCount);
-
-QString qstr(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -90,6 +86,7 @@ ChordDiagrams::ChordDiagrams(const ChordControls &controls)
     m_focus = new ChordFocus(
         m_controls.panels, [this](int position) { return positionText(position); },
         m_controls.area);
+    connect(m_focus, &ChordFocus::pressed, this, &ChordDiagrams::positionClicked);
 }
 
 void ChordDiagrams::setMirrored(bool mirrored)
@@ -104,11 +101,6 @@ QString ChordDiagrams::positionText(int position) const
     for (int column = 0; column < fretBoxCount; ++column)
         labels[std::size_t(column)] = m_controls.fretBoxes[position][column]->text();
     return chordPositionText(position, decodeFingering(m_litCode, position), labels);
-}
-
-void ChordDiagrams::setOnPositionClick(std::function<void(int position)> handler)
-{
-    m_focus->setOnPress(std::move(handler));
 }
 
 QString ChordDiagrams::noChordSelectedText()

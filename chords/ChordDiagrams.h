@@ -7,9 +7,9 @@
 #include "ChordLayout.h"
 #include "MirroredGroup.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +41,10 @@ ChordControls chordControlsOf(const Ui::TfrmGuitar &design);
 using ChordMarkers = std::array<std::array<std::array<TNote *, chordColumnCount>, chordRowCount>,
     chordPositionCount>;
 
-class ChordDiagrams
+class ChordDiagrams : public QObject
 {
+    Q_OBJECT
+
 public:
     // Makes the 90 markers and fills the key and chord type lists.
     explicit ChordDiagrams(const ChordControls &controls);
@@ -70,8 +72,6 @@ public:
 
     // The diagrams' one stop in the Tab order, with its focus position.
     ChordFocus *focus() const { return m_focus; }
-    // Called with the position (counting from 0) whose diagram the user clicked.
-    void setOnPositionClick(std::function<void(int position)> handler);
     // What screen readers read for a position (counting from 0): its strings as
     // its markers and fret boxes show them.
     QString positionText(int position) const;
@@ -79,6 +79,10 @@ public:
     // open/muted squares right of the grid; the panels keep their order.
     void setMirrored(bool mirrored);
     bool isMirrored() const { return m_mirrors.front().isMirrored(); }
+
+Q_SIGNALS:
+    // The position (counting from 0) whose diagram the user clicked.
+    void positionClicked(int position);
 
 private:
     ChordControls m_controls;

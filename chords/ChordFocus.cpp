@@ -27,14 +27,9 @@ ChordFocus::ChordFocus(const std::array<QWidget *, chordPositionCount> &panels,
 
 ChordFocus::~ChordFocus() = default;
 
-void ChordFocus::setOnPress(std::function<void(int position)> handler)
-{
-    m_onPress = std::move(handler);
-}
-
 bool ChordFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress || !m_onPress)
+    if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
     const auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() != Qt::LeftButton || press->timestamp() == m_lastPressTimestamp)
@@ -43,7 +38,7 @@ bool ChordFocus::eventFilter(QObject *watched, QEvent *event)
         const QWidget *panel = m_panels[std::size_t(position)];
         if (watched == panel || panel->isAncestorOf(qobject_cast<QWidget *>(watched))) {
             m_lastPressTimestamp = press->timestamp();
-            m_onPress(position);
+            Q_EMIT pressed(position);
             break;
         }
     }

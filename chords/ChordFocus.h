@@ -27,15 +27,16 @@ public:
     // What screen readers read for a position (counting from 0).
     QString positionText(int position) const { return m_describe(position); }
 
-    // Called with the position (counting from 0) whose diagram panel the user pressed the
-    // left mouse button on, its markers and fret boxes included.
-    void setOnPress(std::function<void(int position)> handler);
-
     // Screen readers have read the diagrams: from now on, while they listen, they
     // hear of every change of a position's text.
     void startReporting();
     // The diagrams may show something else.
     void diagramsChanged();
+
+Q_SIGNALS:
+    // The position (counting from 0) whose diagram panel the user pressed the left mouse
+    // button on, its markers and fret boxes included.
+    void pressed(int position);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,7 +51,6 @@ private:
 
     std::array<QWidget *, chordPositionCount> m_panels;
     std::function<QString(int)> m_describe;
-    std::function<void(int)> m_onPress;
     // A press a child lets through reaches its panel too: it counts once.
     quint64 m_lastPressTimestamp = 0;
     int m_position = 0;

@@ -1,5 +1,7 @@
 #include "ChordText.h"
 
+#include "TextConversion.h"
+
 #include <QStringList>
 
 namespace {
@@ -12,8 +14,7 @@ static_assert(stringNames.size() == guitarStringCount);
 QString stringText(
     int string, const FingeredString &played, const std::array<QString, fretBoxCount> &fretLabels)
 {
-    const std::string_view name = stringNames[std::size_t(string)];
-    const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    const QString text = qstr(stringNames[std::size_t(string)]);
     switch (played.play) {
     case StringPlay::open:
         return text + QStringLiteral(" open");

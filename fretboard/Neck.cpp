@@ -3,6 +3,7 @@
 #include "Music.h"
 #include "NeckFocus.h"
 #include "SoundingPitch.h"
+#include "TextConversion.h"
 #include "flScaleInf.h"
 #include "ui_flMainForm.h"
 
@@ -24,11 +25,6 @@ constexpr bool openPitchesAreStandardTuning()
     return true;
 }
 static_assert(openPitchesAreStandardTuning());
-
-QString qstr(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The neck is mirrored about its picture's centre line: left plus right edge.
 int pictureMirrorSum(const QWidget *picture)
@@ -63,10 +59,7 @@ Neck::Neck(const NeckControls &controls)
         marker->setGeometry(cell.left, cell.top, cell.width, neckMarkerHeight);
         marker->setShape(TShape::stCircle);
         marker->setNote(cell.standardPitch);
-        marker->OnDblClick = [this](TMusic *sender) {
-            if (m_onDoubleClick)
-                m_onDoubleClick(sender);
-        };
+        connect(marker, &TMusic::OnDblClick, this, &Neck::doubleClicked);
         if (m_controls.markersBelow)
             marker->stackUnder(m_controls.markersBelow);
         m_markers[cell.string][cell.fret] = marker;
@@ -85,14 +78,8 @@ Neck::Neck(const NeckControls &controls)
     m_controls.scales->setCurrentIndex(-1);
 
     m_focus = new NeckFocus(m_markers, m_controls.panel);
-    m_focus->setOnActivate([this](TMusic *marker) {
-        if (m_onDoubleClick)
-            m_onDoubleClick(marker);
-    });
-    m_focus->setOnPress([this](TMusic *marker) {
-        if (m_onClick)
-            m_onClick(marker);
-    });
+    connect(m_focus, &NeckFocus::activated, this, &Neck::doubleClicked);
+    connect(m_focus, &NeckFocus::pressed, this, &Neck::clicked);
     m_mirror.add(m_controls.picture);
     for (QWidget *string : m_controls.strings)
         m_mirror.add(string);
@@ -111,16 +98,6 @@ void Neck::setMirrored(bool mirrored)
 QString Neck::noScaleSelectedText()
 {
     return QStringLiteral("Please select a scale/mode first");
-}
-
-void Neck::setOnDoubleClick(std::function<void(TMusic *)> handler)
-{
-    m_onDoubleClick = std::move(handler);
-}
-
-void Neck::setOnClick(std::function<void(TMusic *)> handler)
-{
-    m_onClick = std::move(handler);
 }
 
 void Neck::tuneStandard()

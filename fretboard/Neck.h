@@ -7,9 +7,9 @@
 #include "MirroredGroup.h"
 #include "NeckGrid.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -42,8 +42,10 @@ NeckControls neckControlsOf(const Ui::TfrmGuitar &design);
 
 using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
 
-class Neck
+class Neck : public QObject
 {
+    Q_OBJECT
+
 public:
     // Makes the markers at their standard pitches and fills the scale list.
     explicit Neck(const NeckControls &controls);
@@ -53,12 +55,6 @@ public:
     // By string (low E first) and fret (0 = open).
     const NeckMarkers &markers() const { return m_markers; }
     TMusic *marker(int string, int fret) const { return m_markers[string][fret]; }
-
-    // Called with the marker the user double-clicked, or whose position was
-    // chosen with Enter, Return or Space on the neck.
-    void setOnDoubleClick(std::function<void(TMusic *)> handler);
-    // Called with the marker the user pressed the left mouse button on.
-    void setOnClick(std::function<void(TMusic *)> handler);
 
     // The neck's one stop in the Tab order, with its focus cell.
     NeckFocus *focus() const { return m_focus; }
@@ -88,6 +84,13 @@ public:
     void setMirrored(bool mirrored);
     bool isMirrored() const { return m_mirror.isMirrored(); }
 
+Q_SIGNALS:
+    // The marker the user double-clicked, or whose position was chosen with
+    // Enter, Return or Space on the neck.
+    void doubleClicked(TMusic *marker);
+    // The marker the user pressed the left mouse button on.
+    void clicked(TMusic *marker);
+
 private:
     std::array<int, 12> showScaleHeader(int key);
 
@@ -95,8 +98,6 @@ private:
     NeckMarkers m_markers {};
     // The markers of each standard pitch, in the order the scale display sends to them.
     std::array<std::vector<TMusic *>, 12> m_pitchGroups;
-    std::function<void(TMusic *)> m_onDoubleClick;
-    std::function<void(TMusic *)> m_onClick;
     NeckFocus *m_focus = nullptr; // owned by the panel
     MirroredGroup m_mirror;
 };

@@ -43,21 +43,10 @@ NeckFocus::NeckFocus(const NeckMarkers &markers, QWidget *panel)
 
 NeckFocus::~NeckFocus() = default;
 
-void NeckFocus::setOnActivate(std::function<void(TMusic *)> handler)
-{
-    m_onActivate = std::move(handler);
-}
-
-void NeckFocus::setOnPress(std::function<void(TMusic *)> handler)
-{
-    m_onPress = std::move(handler);
-}
-
 void NeckFocus::activate(int string, int fret)
 {
     setFocusCell(string, fret);
-    if (m_onActivate)
-        m_onActivate(m_markers[m_string][m_fret]);
+    Q_EMIT activated(m_markers[m_string][m_fret]);
 }
 
 QString NeckFocus::cellName(int string, int fret) const
@@ -110,8 +99,7 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
         wantRing(false);
         setFocusCell(string, fret);
         setFocus(Qt::MouseFocusReason);
-        if (m_onPress)
-            m_onPress(m_markers[string][fret]);
+        Q_EMIT pressed(m_markers[string][fret]);
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
         const auto *help = static_cast<QHelpEvent *>(event);
         QToolTip::showText(help->globalPos(),

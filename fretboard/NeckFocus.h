@@ -13,7 +13,6 @@
 #include "Neck.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class NeckFocus : public FocusRing
@@ -29,11 +28,6 @@ public:
     int focusString() const { return m_string; }
     int focusFret() const { return m_fret; }
     TMusic *marker(int string, int fret) const { return m_markers[string][fret]; }
-
-    // Called with the focus cell's marker on Enter, Return and Space.
-    void setOnActivate(std::function<void(TMusic *)> handler);
-    // Called with the marker the user pressed the left mouse button on.
-    void setOnPress(std::function<void(TMusic *)> handler);
 
     // Moves the focus cell there (and its ring, if shown).
     void setFocusCell(int string, int fret);
@@ -56,6 +50,12 @@ public:
     static int stringOfCell(int index);
     static int fretOfCell(int index);
 
+Q_SIGNALS:
+    // The focus cell's marker, on Enter, Return and Space.
+    void activated(TMusic *marker);
+    // The marker the user pressed the left mouse button on.
+    void pressed(TMusic *marker);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -74,8 +74,6 @@ private:
     NeckMarkers m_markers;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
-    std::function<void(TMusic *)> m_onActivate;
-    std::function<void(TMusic *)> m_onPress;
     // What screen readers last heard of each position; none until they first read the neck.
     std::unique_ptr<Heard> m_heard;
     bool m_reportPending = false;

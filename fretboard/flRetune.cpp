@@ -6,6 +6,7 @@
 #include "ItemHeight.h"
 #include "MessageBox.h"
 #include "ScreenPlacement.h"
+#include "TextConversion.h"
 #include "WindowFonts.h"
 #include "flUtils.h"
 
@@ -35,11 +36,6 @@ const auto stringEntries = std::to_array<StringEntry>({
     { &Ui::TfrmRetune::ComboBox1, "High E", &TuningTarget::tuneAltE2 },
 });
 static_assert(stringEntries.size() == neckStringCount);
-
-QString qstr(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString acceptedNames()
 {

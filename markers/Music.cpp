@@ -77,8 +77,7 @@ void TMusic::DefaultHandler(TMessage &message)
 void TMusic::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    if (OnDblClick)
-        OnDblClick(this);
+    Q_EMIT OnDblClick(this);
 }
 
 TNote::TNote(QWidget *parent)

@@ -8,7 +8,6 @@
 #include "TShape.h"
 
 #include <cstdint>
-#include <functional>
 
 using TMarkerMessage = TMessage;
 
@@ -72,8 +71,9 @@ public:
     int Note() const { return m_note; }
     void setNote(int note);
 
+Q_SIGNALS:
     // Raised for a double-click anywhere in the marker, shown or hidden.
-    std::function<void(TMusic *sender)> OnDblClick;
+    void OnDblClick(TMusic *sender);
 
 protected:
     void DefaultHandler(TMessage &message) override;

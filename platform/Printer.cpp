@@ -310,8 +310,7 @@ bool TPrinter::BeginDoc()
     m_canvas.m_painter = m_painter.get();
     m_canvas.m_grayScale
         = m_grayScale.value_or(!m_jobPrinter.isEmpty() && m_found && m_found->monochrome);
-    if (m_beginDocHook)
-        m_beginDocHook();
+    Q_EMIT documentBegun();
     return true;
 }
 

@@ -12,12 +12,12 @@
 #include "PrintService.h"
 
 #include <QBuffer>
+#include <QObject>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,15 +61,15 @@ private:
     bool m_grayScale = false;
 };
 
-class TPrinter
+class TPrinter : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int resolution = 600; // device pixels per inch on every page
 
     TPrinter();
-    ~TPrinter();
-    TPrinter(const TPrinter &) = delete;
-    TPrinter &operator=(const TPrinter &) = delete;
+    ~TPrinter() override;
 
     // The installed printers, as the system names them; empty, with
     // errorText() saying why, when the print service cannot tell.
@@ -129,8 +129,9 @@ public:
     // Makes what was accepted in the setup dialog the setting for what follows.
     void takeSetup();
 
-    // Called as soon as a document has begun, to watch a print in progress.
-    void setBeginDocHook(std::function<void()> hook) { m_beginDocHook = std::move(hook); }
+Q_SIGNALS:
+    // A document has begun: a print in progress can be watched from here.
+    void documentBegun();
 
 private:
     bool fail(const QString &text);
@@ -165,7 +166,6 @@ private:
     QString m_error;
     QString m_notice;
     QString m_waiting;
-    std::function<void()> m_beginDocHook;
 };
 
 // The program's one printer object; it lives until the application object goes.

@@ -38,8 +38,9 @@ QString pictureFile(const QString &name)
     if (!dense())
         return name;
     const auto dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name + QStringLiteral("@2x")
-                   : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+    if (dot < 0)
+        return name + QStringLiteral("@2x");
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
 QImage opaque(const QImage &image)
@@ -95,8 +96,8 @@ void hideEveryMarker(TfrmGuitar &window)
 
 QList<TShape *> stringBars(TfrmGuitar &window)
 {
-    return { window.controls().EString, window.controls().AString, window.controls().DString, window.controls().GString,
-        window.controls().BString, window.controls().EStringHigh };
+    return { window.controls().EString, window.controls().AString, window.controls().DString,
+        window.controls().GString, window.controls().BString, window.controls().EStringHigh };
 }
 
 // The pixels inside area that differ between two grabs.
@@ -288,7 +289,8 @@ void TestHighDensity::chordGridIsShownPixelForPixel()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     const QImage grid = opaque(QImage(pictureFile(QStringLiteral(":/chord_grid.png"))));
-    for (QLabel *label : { window.controls().Image4, window.controls().Image3, window.controls().Image1 }) {
+    for (QLabel *label :
+        { window.controls().Image4, window.controls().Image3, window.controls().Image1 }) {
         const QImage shown = grabbed(label);
         // Centred in its 81 × 93 control: one logical pixel in from the top left.
         const int inset = int(ratio());

@@ -20,7 +20,8 @@ QString unservedDisplay()
         = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
     for (int number = 87;; ++number) {
         const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        if (!QFile::exists(socket) && !listening.contains('@' + socket.toLatin1() + '\n'))
+        if (!QFile::exists(socket)
+            && !listening.contains(QByteArray('@' + socket.toLatin1() + '\n')))
             return QStringLiteral(":%1").arg(number);
     }
 }

@@ -143,7 +143,6 @@ void TestPrinting::init()
 
 void TestPrinting::cleanup()
 {
-    Printer().setBeginDocHook({});
     m_forms.reset();
 }
 
@@ -474,7 +473,8 @@ void TestPrinting::statusTextWhilePrinting()
     QFETCH(QString, progress);
 
     QStringList seen;
-    Printer().setBeginDocHook([&seen] { seen << statusText(); });
+    QObject watching;
+    connect(&Printer(), &TPrinter::documentBegun, &watching, [&seen] { seen << statusText(); });
     Answers answers;
     answers.onOptions = pressPrint;
     runCommand(m_forms->guitar().findChild<QAction *>(item), answers);
@@ -501,7 +501,8 @@ void TestPrinting::serviceNotRunning()
     QCOMPARE(Printer().PrinterIndex(), -1);
 
     QStringList status;
-    Printer().setBeginDocHook([&status] { status << statusText(); });
+    QObject watching;
+    connect(&Printer(), &TPrinter::documentBegun, &watching, [&status] { status << statusText(); });
     Answers answers;
     runCommand(m_forms->guitar().findChild<QAction *>(item), answers);
 

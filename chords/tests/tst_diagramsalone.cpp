@@ -3,29 +3,21 @@
 #include "ChordDiagrams.h"
 #include "MarkerTesting.h"
 #include "Music.h"
+#include "OnTheDesign.h"
 #include "flChordInf.h"
-#include "ui_flMainForm.h"
 
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTest>
-#include <memory>
 
 namespace {
 
-struct DiagramsOnTheirOwn
+struct DiagramsOnTheirOwn : OnTheDesign<ChordDiagrams>
 {
-    QMainWindow window;
-    Ui::TfrmGuitar ui;
-    std::unique_ptr<ChordDiagrams> diagrams;
+    std::unique_ptr<ChordDiagrams> &diagrams = area;
 
     DiagramsOnTheirOwn()
-    {
-        ui.setupUi(&window);
-        diagrams = std::make_unique<ChordDiagrams>(chordControlsOf(ui));
-        // New markers show; the window hides them as it starts.
-        diagrams->clear();
-    }
+        : OnTheDesign(chordControlsOf)
+    { }
 
     // One text per string row of a position: the looks of the square and the four dots.
     QStringList rows(int position) const
@@ -133,7 +125,8 @@ void TestDiagramsAlone::aClickAnywhereOnADiagramTellsItsPosition()
     QFETCH(QList<int>, told);
     DiagramsOnTheirOwn chords;
     QList<int> positions;
-    chords.diagrams->setOnPositionClick([&](int position) { positions << position; });
+    connect(chords.diagrams.get(), &ChordDiagrams::positionClicked, this,
+        [&](int position) { positions << position; });
     auto *widget = chords.window.findChild<QWidget *>(part);
     QVERIFY(widget);
     // Shown or not, a marker is part of its diagram.

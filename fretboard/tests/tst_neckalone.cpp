@@ -4,28 +4,20 @@
 #include "MarkerTesting.h"
 #include "Music.h"
 #include "Neck.h"
+#include "OnTheDesign.h"
 #include "flScaleInf.h"
-#include "ui_flMainForm.h"
 
-#include <QMainWindow>
 #include <QTest>
-#include <memory>
 
 namespace {
 
-struct NeckOnItsOwn
+struct NeckOnItsOwn : OnTheDesign<Neck>
 {
-    QMainWindow window;
-    Ui::TfrmGuitar ui;
-    std::unique_ptr<Neck> neck;
+    std::unique_ptr<Neck> &neck = area;
 
     NeckOnItsOwn()
-    {
-        ui.setupUi(&window);
-        neck = std::make_unique<Neck>(neckControlsOf(ui));
-        // New markers show; the window hides them as it starts.
-        neck->clear();
-    }
+        : OnTheDesign(neckControlsOf)
+    { }
 
     // Counts of markers per look.
     QMap<Look, int> looks() const
@@ -131,7 +123,7 @@ void TestNeckAlone::reportsTheDoubleClickedMarker()
     neck.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&neck.window));
     TMusic *clicked = nullptr;
-    neck.neck->setOnDoubleClick([&](TMusic *marker) { clicked = marker; });
+    connect(neck.neck.get(), &Neck::doubleClicked, this, [&](TMusic *marker) { clicked = marker; });
     TMusic *target = neck.neck->marker(3, 5);
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
     QCOMPARE(clicked, target);
@@ -143,7 +135,7 @@ void TestNeckAlone::reportsEachSingleClickOnce()
     neck.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&neck.window));
     QList<TMusic *> clicked;
-    neck.neck->setOnClick([&](TMusic *marker) { clicked << marker; });
+    connect(neck.neck.get(), &Neck::clicked, this, [&](TMusic *marker) { clicked << marker; });
     TMusic *target = neck.neck->marker(1, 12);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     QCOMPARE(clicked, QList<TMusic *>({ target }));

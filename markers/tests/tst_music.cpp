@@ -151,8 +151,8 @@ void TestMusic::hideKeepsNoteAndFillColour()
 {
     TMusic music;
     music.setNote(9);
-    auto navy = record(msgShow, 9, 9, 0);
-    music.Dispatch(navy);
+    auto showNavy = record(msgShow, 9, 9, 0);
+    music.Dispatch(showNavy);
     const QRect place = music.geometry();
     auto hide = record(msgHide, 0, 0, 0);
     music.Dispatch(hide);
@@ -227,7 +227,7 @@ void TestMusic::hiddenMusicStillRaisesDoubleClick()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
 
     TMusic *clicked = nullptr;
-    marker->OnDblClick = [&clicked](TMusic *sender) { clicked = sender; };
+    connect(marker, &TMusic::OnDblClick, this, [&clicked](TMusic *sender) { clicked = sender; });
     // The edge of a wide marker, outside its dot, belongs to it too.
     QTest::mouseDClick(marker, Qt::LeftButton, {}, QPoint(1, 4));
     QCOMPARE(clicked, marker);
@@ -270,8 +270,8 @@ void TestMusic::looksAsPainted()
     QCOMPARE(image.pixelColor(12, 0), QColor(Qt::black)); // top of the outline
     QCOMPARE(image.pixelColor(2, 4), ground);             // beside the dot
 
-    auto navy = record(msgShow, 3, 3, 0);
-    marker.Dispatch(navy);
+    auto showNavy = record(msgShow, 3, 3, 0);
+    marker.Dispatch(showNavy);
     image = picture(marker);
     QCOMPARE(image.pixelColor(12, 4), markerNavy);
     QCOMPARE(image.pixelColor(12, 0), QColor(Qt::black));
