@@ -12,6 +12,7 @@
 #include "NeckPitch.h"
 #include "ScaleRun.h"
 #include "SoundPlayer.h"
+#include "flCapo.h"
 
 #include <array>
 
@@ -50,14 +51,25 @@ void TfrmGuitar::noteClick(TMusic *marker)
 void TfrmGuitar::chordPositionClick(int position)
 {
     if (m_shownChord)
-        m_sound->strum(chordPositionMidi(m_shownChord->key, m_shownChord->type, position));
+        m_sound->strum(shownChordMidi(position));
+}
+
+std::vector<int> TfrmGuitar::shownChordMidi(int position) const
+{
+    // The shapes drawn for the capo, played at it.
+    std::vector<int> notes
+        = chordPositionMidi(capoShapesKey(m_shownChord->key, capo()), m_shownChord->type, position);
+    for (int &note : notes)
+        note += capo();
+    return notes;
 }
 
 void TfrmGuitar::PlayScale1Click(QObject *)
 {
     if (!m_shownScale)
         return;
-    const int lowestOpen = openStringMidi(0, m_neck->marker(0, 0)->Note());
+    // The lowest note that sounds: the low string at the capo.
+    const int lowestOpen = openStringMidi(0, m_neck->marker(0, 0)->Note()) + capo();
     playFromMenu(scaleRunMidi(m_shownScale->scale, m_shownScale->key, lowestOpen),
         SoundPlayer::scaleSpacingMs, SoundPlayer::scaleRingMs);
 }
@@ -66,8 +78,7 @@ void TfrmGuitar::PlayChordClick(int position)
 {
     if (!m_shownChord)
         return;
-    playFromMenu(chordPositionMidi(m_shownChord->key, m_shownChord->type, position),
-        SoundPlayer::strumSpacingMs, SoundPlayer::strumRingMs);
+    playFromMenu(shownChordMidi(position), SoundPlayer::strumSpacingMs, SoundPlayer::strumRingMs);
 }
 
 void TfrmGuitar::Mute1Click(QObject *)

@@ -27,10 +27,12 @@ QString stringText(int row, char state, const std::array<QString, shapeLabelCoun
 
 } // namespace
 
-QString chordPositionText(
-    int position, std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels)
+QString chordPositionText(int position, std::string_view states,
+    const std::array<QString, shapeLabelCount> &fretLabels, int capo)
 {
-    const QString title = QStringLiteral("Position %1").arg(position + 1);
+    const QString title = capo > 0
+        ? QStringLiteral("Capo %1, position %2").arg(capo).arg(position + 1)
+        : QStringLiteral("Position %1").arg(position + 1);
     if (states.size() < std::size_t(chordRowCount))
         return title + QStringLiteral(": no chord shown");
     QStringList strings;
@@ -38,4 +40,9 @@ QString chordPositionText(
         strings << stringText(row, states[std::size_t(row)], fretLabels);
     return title + QStringLiteral(", frets ") + fretLabels.front() + QStringLiteral(" to ")
         + fretLabels.back() + QStringLiteral(": ") + strings.join(QStringLiteral(", "));
+}
+
+QString capoNameText(int capo, const QString &shapesKey)
+{
+    return QStringLiteral(" (capo %1: %2 shapes)").arg(capo).arg(shapesKey);
 }

@@ -12,5 +12,10 @@
 // high E open": the strings from low E up, with the frets the fret boxes give.
 // states: the diagram's six string states as its shape code has them, high E first;
 // none for an empty diagram ("Position 1: no chord shown"). position counts from 0.
-QString chordPositionText(
-    int position, std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels);
+// With a capo on (capo above 0) the sentence begins with it: "Capo 2, position 1, frets …".
+QString chordPositionText(int position, std::string_view states,
+    const std::array<QString, shapeLabelCount> &fretLabels, int capo = 0);
+
+// What follows the chord's name while a capo is on: " (capo 2: C shapes)", with the key of
+// the shapes drawn as the key list names it.
+QString capoNameText(int capo, const QString &shapesKey);

@@ -1,6 +1,7 @@
 #include "Neck.h"
 
 #include "Music.h"
+#include "NeckCapo.h"
 #include "NeckFocus.h"
 #include "flScaleInf.h"
 #include "ui_flMainForm.h"
@@ -50,7 +51,7 @@ Neck::Neck(const NeckControls &controls)
         marker->setShape(TShape::stCircle);
         marker->setNote(cell.standardPitch);
         marker->OnDblClick = [this](TMusic *sender) {
-            if (m_onDoubleClick)
+            if (m_onDoubleClick && reachable(sender))
                 m_onDoubleClick(sender);
         };
         if (m_controls.markersBelow)
@@ -92,6 +93,26 @@ Neck::Neck(const NeckControls &controls)
 void Neck::setMirrored(bool mirrored)
 {
     m_mirror.setMirrored(mirrored);
+    if (m_capoView)
+        m_capoView->place(m_capo, m_mirror);
+}
+
+void Neck::setCapo(int fret)
+{
+    if (fret == m_capo || fret < 0 || fret >= neckFretCount - 1)
+        return;
+    m_capo = fret;
+    if (!m_capoView && fret > 0) {
+        // The neck is mirrored about the picture's centre: the picture stays where it is.
+        m_capoView = new NeckCapo(m_controls.picture->x(), m_controls.panel);
+        // Over the picture and the strings, under the letters and the markers.
+        m_capoView->stackUnder(m_controls.letters.front());
+    }
+    if (m_capoView)
+        m_capoView->place(fret, m_mirror);
+    putOutUnreachable();
+    m_focus->setCapo(fret);
+    m_focus->markersChanged();
 }
 
 QString Neck::noScaleSelectedText()

@@ -55,19 +55,33 @@ void NeckFocus::setOnPress(std::function<void(TMusic *)> handler)
 
 void NeckFocus::activate(int string, int fret)
 {
+    if (behindCapo(fret))
+        return;
     setFocusCell(string, fret);
     if (m_onActivate)
         m_onActivate(m_markers[m_string][m_fret]);
 }
 
+void NeckFocus::setCapo(int fret)
+{
+    m_capo = fret;
+    if (behindCapo(m_fret)) {
+        m_fret = m_capo;
+        placeOverFocusCell();
+        announceFocusCell();
+    }
+}
+
 QString NeckFocus::cellName(int string, int fret) const
 {
+    if (behindCapo(fret))
+        return neckPositionName(string, fret);
     return neckCellName(string, fret, m_markers[string][fret]->Note());
 }
 
 QString NeckFocus::cellDescription(int string, int fret) const
 {
-    return neckCellDescription(*m_markers[string][fret]);
+    return neckCellDescription(*m_markers[string][fret], behindCapo(fret));
 }
 
 int NeckFocus::cellIndex(int string, int fret)
@@ -103,6 +117,10 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
 {
     int string = 0;
     int fret = 0;
+    const bool press
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && m_capo > 0 && placeOf(watched, string, fret) && behindCapo(fret))
+        return true; // out of reach: the click goes nowhere
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
         && placeOf(watched, string, fret)) {
@@ -129,7 +147,7 @@ int NeckFocus::fretToward(int side) const
     const int from = centreOf(m_markers[m_string][m_fret]).x();
     int nearest = m_fret;
     int nearestDistance = INT_MAX;
-    for (int fret = 0; fret < neckFretCount; ++fret) {
+    for (int fret = m_capo; fret < neckFretCount; ++fret) {
         const int distance = (centreOf(m_markers[m_string][fret]).x() - from) * side;
         if (distance > 0 && distance < nearestDistance) {
             nearest = fret;
@@ -179,7 +197,7 @@ void NeckFocus::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
         wantRing(true);
-        setFocusCell(m_string, 0);
+        setFocusCell(m_string, m_capo);
         break;
     case Qt::Key_End:
         wantRing(true);
@@ -208,7 +226,7 @@ void NeckFocus::focusArrived()
 void NeckFocus::setFocusCell(int string, int fret)
 {
     if (string < 0 || string >= neckStringCount || fret < 0 || fret >= neckFretCount
-        || (string == m_string && fret == m_fret))
+        || behindCapo(fret) || (string == m_string && fret == m_fret))
         return;
     m_string = string;
     m_fret = fret;

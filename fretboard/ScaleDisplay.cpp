@@ -40,8 +40,30 @@ void Neck::clear()
 
 void Neck::showScale(int key)
 {
-    const std::array<int, 12> placed = showScaleHeader(key);
+    lightByPitchGroups(showScaleHeader(key), key);
+}
 
+void Neck::showScaleInAlternateTuning(int key)
+{
+    lightByOwnPitch(showScaleHeader(key), key);
+}
+
+void Neck::relightScale(int scale, int key)
+{
+    TMarkerMessage hide { msgHide, 0, 0, 0 };
+    for (const auto &string : m_markers)
+        for (TMusic *marker : string)
+            marker->Dispatch(hide);
+    buildScaleMask(scale);
+    const std::array<int, 12> placed = placeScaleInKey(key);
+    if (isStandardTuning())
+        lightByPitchGroups(placed, key);
+    else
+        lightByOwnPitch(placed, key);
+}
+
+void Neck::lightByPitchGroups(const std::array<int, 12> &placed, int key)
+{
     // Each marker holding a pitch of the scale sends that pitch's whole group the
     // show message; the repeats change nothing further.
     TMarkerMessage message { msgShow, 0, 0, 0 };
@@ -57,23 +79,44 @@ void Neck::showScale(int key)
             message.WParam = k;
             if (k == key)
                 message.LParam = k;
-            for (TMusic *groupMember : m_pitchGroups[k])
-                groupMember->Dispatch(message);
+            for (TMusic *groupMember : m_pitchGroups[k]) {
+                if (reachable(groupMember))
+                    groupMember->Dispatch(message);
+            }
         }
     }
     m_focus->markersChanged();
 }
 
-void Neck::showScaleInAlternateTuning(int key)
+void Neck::lightByOwnPitch(const std::array<int, 12> &placed, int key)
 {
-    const std::array<int, 12> placed = showScaleHeader(key);
-
     TMarkerMessage message { msgShow, 12, 1, key + keyFormOffset };
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         auto *marker = qobject_cast<TMusic *>(component);
-        if (marker && marker->Note() >= 0 && marker->Note() < 12 && placed[marker->Note()] == 1)
+        if (marker && marker->Note() >= 0 && marker->Note() < 12 && placed[marker->Note()] == 1
+            && reachable(marker))
             marker->Dispatch(message);
     }
     m_focus->markersChanged();
+}
+
+bool Neck::reachable(const TMusic *marker) const
+{
+    for (int fret = 0; fret < m_capo; ++fret) {
+        for (const auto &string : m_markers) {
+            if (string[fret] == marker)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Neck::putOutUnreachable()
+{
+    TMarkerMessage hide { msgHide, 0, 0, 0 };
+    for (const auto &string : m_markers) {
+        for (int fret = 0; fret < m_capo; ++fret)
+            string[fret]->Dispatch(hide);
+    }
 }
