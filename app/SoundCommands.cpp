@@ -9,10 +9,9 @@
 #include "MessageBox.h"
 #include "Music.h"
 #include "Neck.h"
-#include "NeckPitch.h"
 #include "ScaleRun.h"
 #include "SoundPlayer.h"
-#include "flCapo.h"
+#include "SoundingPitch.h"
 
 #include <array>
 
@@ -37,13 +36,13 @@ void TfrmGuitar::connectSound()
 
 void TfrmGuitar::noteClick(TMusic *marker)
 {
-    OpenPitchClasses open {};
-    for (int string = 0; string < neckStringCount; ++string)
-        open[std::size_t(string)] = m_neck->marker(string, 0)->Note();
+    if (!m_neck->reachable(marker))
+        return;
+    const NeckTuning tuning = m_neck->tuning();
     for (int string = 0; string < neckStringCount; ++string) {
         for (int fret = 0; fret < neckFretCount; ++fret) {
             if (m_neck->marker(string, fret) == marker)
-                m_sound->playNote(neckMidiPitch(open, string, fret));
+                m_sound->playNote(soundingMidi(tuning, string, fret));
         }
     }
 }
@@ -56,12 +55,7 @@ void TfrmGuitar::chordPositionClick(int position)
 
 std::vector<int> TfrmGuitar::shownChordMidi(int position) const
 {
-    // The shapes drawn for the capo, played at it.
-    std::vector<int> notes
-        = chordPositionMidi(capoShapesKey(m_shownChord->key, capo()), m_shownChord->type, position);
-    for (int &note : notes)
-        note += capo();
-    return notes;
+    return chordPositionMidi(m_shownChord->key, m_shownChord->type, position, capo());
 }
 
 void TfrmGuitar::PlayScale1Click(QObject *)
@@ -69,7 +63,7 @@ void TfrmGuitar::PlayScale1Click(QObject *)
     if (!m_shownScale)
         return;
     // The lowest note that sounds: the low string at the capo.
-    const int lowestOpen = openStringMidi(0, m_neck->marker(0, 0)->Note()) + capo();
+    const int lowestOpen = soundingMidi(m_neck->tuning(), 0, 0);
     playFromMenu(scaleRunMidi(m_shownScale->scale, m_shownScale->key, lowestOpen),
         SoundPlayer::scaleSpacingMs, SoundPlayer::scaleRingMs);
 }

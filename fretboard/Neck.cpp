@@ -3,6 +3,8 @@
 #include "Music.h"
 #include "NeckCapo.h"
 #include "NeckFocus.h"
+#include "SoundingPitch.h"
+#include "flCapo.h"
 #include "flScaleInf.h"
 #include "ui_flMainForm.h"
 
@@ -11,6 +13,19 @@
 #include <QLineEdit>
 
 namespace {
+
+static_assert(neckStringCount == guitarStringCount && neckFretCount == highestFret + 1);
+
+// The neck's standard pitches are the ones standard tuning sounds.
+constexpr bool openPitchesAreStandardTuning()
+{
+    for (int s = 0; s < neckStringCount; ++s) {
+        if (neckStrings[std::size_t(s)].openPitch != standardNeckTuning.openPitches[std::size_t(s)])
+            return false;
+    }
+    return true;
+}
+static_assert(openPitchesAreStandardTuning());
 
 QString qstr(std::string_view text)
 {
@@ -57,6 +72,7 @@ Neck::Neck(const NeckControls &controls)
         if (m_controls.markersBelow)
             marker->stackUnder(m_controls.markersBelow);
         m_markers[cell.string][cell.fret] = marker;
+        m_fretOf.emplace(marker, cell.fret);
     }
     for (std::size_t pitch = 0; pitch < pitchGroupNames.size(); ++pitch) {
         for (std::string_view name : pitchGroupNames[pitch]) {
@@ -99,7 +115,7 @@ void Neck::setMirrored(bool mirrored)
 
 void Neck::setCapo(int fret)
 {
-    if (fret == m_capo || fret < 0 || fret >= neckFretCount - 1)
+    if (fret == m_capo || fret < 0 || fret > highestCapoFret)
         return;
     m_capo = fret;
     if (!m_capoView && fret > 0) {
@@ -145,7 +161,7 @@ void Neck::tuneStandard()
 
 void Neck::transposeString(int string, int offset)
 {
-    TMarkerMessage message { msgTranspose, offset, offset, 0 };
+    TMarkerMessage message = transposeMessage(offset);
     for (TMusic *marker : m_markers[string])
         marker->Dispatch(message);
     m_focus->markersChanged();
@@ -164,4 +180,24 @@ void Neck::setTuningText(const QString &text)
 bool Neck::isStandardTuning() const
 {
     return m_controls.tuning->text() == qstr(standardTuningText);
+}
+
+NeckTuning Neck::tuning() const
+{
+    NeckTuning inForce;
+    for (int string = 0; string < neckStringCount; ++string)
+        inForce.openPitches[std::size_t(string)] = m_markers[string][0]->Note();
+    inForce.capo = m_capo;
+    return inForce;
+}
+
+bool Neck::reachable(int fret) const
+{
+    return reachableFret(tuning(), fret);
+}
+
+bool Neck::reachable(const TMusic *marker) const
+{
+    const auto found = m_fretOf.find(marker);
+    return found != m_fretOf.end() && reachable(found->second);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QComboBox;
@@ -19,6 +20,7 @@ class NeckCapo;
 class NeckFocus;
 class QWidget;
 class TMusic;
+struct NeckTuning;
 
 // The controls of the scale area the neck works on.
 struct NeckControls
@@ -71,6 +73,8 @@ public:
     void setStringLetter(int string, const QString &letter);
     void setTuningText(const QString &text);
     bool isStandardTuning() const;
+    // The tuning in force, as the open strings' markers carry it.
+    NeckTuning tuning() const;
 
     bool scaleSelected() const;
     // Hides every marker and empties the step text.
@@ -86,8 +90,8 @@ public:
     // the keyboard. The markers keep their pitches: a capo changes no fretted note.
     void setCapo(int fret);
     int capo() const { return m_capo; }
-    // Whether the position at fret can sound with the capo in place.
-    bool reachable(int fret) const { return fret >= m_capo; }
+    // Whether the position at fret, or the marker's, is in reach with the capo in place.
+    bool reachable(int fret) const;
     bool reachable(const TMusic *marker) const;
     // Puts out every marker and lights the scale (catalogue index) in key again, as the
     // scale display does, leaving the key and step fields as they are.
@@ -112,6 +116,7 @@ private:
     std::function<void(TMusic *)> m_onClick;
     NeckFocus *m_focus = nullptr; // owned by the panel
     MirroredGroup m_mirror;
+    std::unordered_map<const TMusic *, int> m_fretOf;
     int m_capo = 0;
     NeckCapo *m_capoView = nullptr; // owned by the panel; made for the first capo
 };

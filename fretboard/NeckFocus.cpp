@@ -3,6 +3,7 @@
 #include "Music.h"
 #include "NeckAccessible.h"
 #include "NeckText.h"
+#include "SoundingPitch.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -66,10 +67,24 @@ void NeckFocus::setCapo(int fret)
 {
     m_capo = fret;
     if (behindCapo(m_fret)) {
-        m_fret = m_capo;
+        m_fret = nearestFret();
         placeOverFocusCell();
         announceFocusCell();
     }
+}
+
+int NeckFocus::nearestFret() const
+{
+    int fret = 0;
+    while (behindCapo(fret) && fret < neckFretCount - 1)
+        ++fret;
+    return fret;
+}
+
+bool NeckFocus::behindCapo(int fret) const
+{
+    // Only the capo decides what can be reached: the open pitches play no part.
+    return !reachableFret(NeckTuning { {}, m_capo }, fret);
 }
 
 QString NeckFocus::cellName(int string, int fret) const
@@ -147,7 +162,9 @@ int NeckFocus::fretToward(int side) const
     const int from = centreOf(m_markers[m_string][m_fret]).x();
     int nearest = m_fret;
     int nearestDistance = INT_MAX;
-    for (int fret = m_capo; fret < neckFretCount; ++fret) {
+    for (int fret = 0; fret < neckFretCount; ++fret) {
+        if (behindCapo(fret))
+            continue;
         const int distance = (centreOf(m_markers[m_string][fret]).x() - from) * side;
         if (distance > 0 && distance < nearestDistance) {
             nearest = fret;
@@ -197,7 +214,7 @@ void NeckFocus::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
         wantRing(true);
-        setFocusCell(m_string, m_capo);
+        setFocusCell(m_string, nearestFret());
         break;
     case Qt::Key_End:
         wantRing(true);

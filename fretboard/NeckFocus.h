@@ -43,7 +43,7 @@ public:
     // The positions before fret are behind a capo (none for 0): out of the keyboard's
     // reach and deaf to the mouse. A focus cell there moves up to the capo.
     void setCapo(int fret);
-    bool behindCapo(int fret) const { return fret < m_capo; }
+    bool behindCapo(int fret) const;
 
     // What a position is called and how it is lit now.
     QString cellName(int string, int fret) const;
@@ -71,6 +71,8 @@ private:
 
     bool placeOf(const QObject *marker, int &string, int &fret) const;
     int fretToward(int side) const;
+    // The fret nearest the nut in reach: the open position, or the capo's.
+    int nearestFret() const;
     int stringToward(int side) const;
     void placeOverFocusCell();
     void announceFocusCell();

@@ -29,7 +29,7 @@ bool Neck::scaleSelected() const
 void Neck::clear()
 {
     m_controls.steps->clear();
-    TMarkerMessage message { msgHide, 0, 0, 0 };
+    TMarkerMessage message = hideMessage();
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         if (auto *marker = qobject_cast<TMusic *>(component))
@@ -50,7 +50,7 @@ void Neck::showScaleInAlternateTuning(int key)
 
 void Neck::relightScale(int scale, int key)
 {
-    TMarkerMessage hide { msgHide, 0, 0, 0 };
+    TMarkerMessage hide = hideMessage();
     for (const auto &string : m_markers)
         for (TMusic *marker : string)
             marker->Dispatch(hide);
@@ -66,19 +66,15 @@ void Neck::lightByPitchGroups(const std::array<int, 12> &placed, int key)
 {
     // Each marker holding a pitch of the scale sends that pitch's whole group the
     // show message; the repeats change nothing further.
-    TMarkerMessage message { msgShow, 0, 0, 0 };
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         auto *marker = qobject_cast<TMusic *>(component);
         if (!marker)
             continue;
-        message.LParam = 12;
         for (int k = 0; k < 12; ++k) {
             if (placed[k] != 1 || marker->Note() != k)
                 continue;
-            message.WParam = k;
-            if (k == key)
-                message.LParam = k;
+            TMarkerMessage message = plainShowMessage(k, k == key ? k : noPitch);
             for (TMusic *groupMember : m_pitchGroups[k]) {
                 if (reachable(groupMember))
                     groupMember->Dispatch(message);
@@ -90,7 +86,7 @@ void Neck::lightByPitchGroups(const std::array<int, 12> &placed, int key)
 
 void Neck::lightByOwnPitch(const std::array<int, 12> &placed, int key)
 {
-    TMarkerMessage message { msgShow, 12, 1, key + keyFormOffset };
+    TMarkerMessage message = keyShowMessage(key);
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         auto *marker = qobject_cast<TMusic *>(component);
@@ -101,22 +97,13 @@ void Neck::lightByOwnPitch(const std::array<int, 12> &placed, int key)
     m_focus->markersChanged();
 }
 
-bool Neck::reachable(const TMusic *marker) const
-{
-    for (int fret = 0; fret < m_capo; ++fret) {
-        for (const auto &string : m_markers) {
-            if (string[fret] == marker)
-                return false;
-        }
-    }
-    return true;
-}
-
 void Neck::putOutUnreachable()
 {
-    TMarkerMessage hide { msgHide, 0, 0, 0 };
+    TMarkerMessage hide = hideMessage();
     for (const auto &string : m_markers) {
-        for (int fret = 0; fret < m_capo; ++fret)
-            string[fret]->Dispatch(hide);
+        for (TMusic *marker : string) {
+            if (!reachable(marker))
+                marker->Dispatch(hide);
+        }
     }
 }

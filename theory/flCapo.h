@@ -9,5 +9,5 @@ inline constexpr int noCapo = 0;
 inline constexpr int highestCapoFret = 8;
 
 // The key whose shapes, played with the capo on fret `capo`, sound in `key` (pitch classes,
-// A = 0): `capo` semitones below it. `key` for no capo.
+// A = 0): `capo` semitones below it. `key` for no capo, and for a key outside 0..11.
 int capoShapesKey(int key, int capo);

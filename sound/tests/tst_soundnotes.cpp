@@ -4,6 +4,7 @@
 #include "ChordNotes.h"
 #include "NeckPitch.h"
 #include "ScaleRun.h"
+#include "flCapo.h"
 #include "flChordInf.h"
 #include "flScaleInf.h"
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void chordPositionSoundsWhatItsDiagramShows();
     void everyChordPositionSoundsItsShapeCode_data();
     void everyChordPositionSoundsItsShapeCode();
+    void withACapoEveryChordSoundsInItsKey();
     void scaleRunGoesUpAnOctaveAndBack_data();
     void scaleRunGoesUpAnOctaveAndBack();
     void scaleRunLeavesTheShownScaleAlone();
@@ -205,19 +207,15 @@ void TestSoundNotes::everyChordPositionSoundsItsShapeCode()
     QFETCH(int, chordType);
     QFETCH(int, position);
 
-    // Read the block as the diagram draws it: rows from the high E string down, each a state
-    // ("0" open, "1".."4" the column whose label names the fret, "5" not played).
-    const QString block = QString::fromStdString(chordShape(key, chordType)).mid(position * 10, 10);
-    QCOMPARE(block.size(), 10);
-    const QString labelDigits = QStringLiteral("0123456789ABCDE");
+    // The position as the diagram draws it: open, pressed at the fret its column names, or
+    // not played.
+    const ChordFingering fingering = chordFingering(key, chordType, position);
+    QVERIFY(fingering.shown);
     Frets shown;
-    for (int row = 0; row < 6; ++row) {
-        const int state = block[row].digitValue();
-        const int string = 5 - row;
-        if (state == 5)
-            shown[string] = x;
-        else
-            shown[string] = state == 0 ? 0 : labelDigits.indexOf(block[5 + state]);
+    for (int string = 0; string < 6; ++string) {
+        const FingeredString &played = fingering.strings[std::size_t(string)];
+        QVERIFY(played.play != StringPlay::unshown);
+        shown[string] = played.play == StringPlay::muted ? x : played.fret;
     }
     QCOMPARE(chordPositionFrets(key, chordType, position), shown);
 
@@ -232,6 +230,33 @@ void TestSoundNotes::everyChordPositionSoundsItsShapeCode()
     QVERIFY2(sounding.size() >= 4, qPrintable(notesText(sounding)));
     for (const int note : sounding)
         QVERIFY2(note >= 40 && note <= 64 + 14, qPrintable(notesText(sounding)));
+}
+
+// With the capo on fret N, a chord in key K sounds the shapes of the key N semitones below,
+// played N frets up: in K, and for every capo the menu offers, on the neck.
+void TestSoundNotes::withACapoEveryChordSoundsInItsKey()
+{
+    // D major with the capo on 2: position 1 is the C shape x 3 2 0 1 0 played at the capo.
+    QCOMPARE(notesText(chordPositionMidi(5, 0, 0, 2)), notesText(Notes { 50, 54, 57, 62, 66 }));
+    for (int capo = 1; capo <= highestCapoFret; ++capo) {
+        for (int chordType = 0; chordType < chordTypeCount; ++chordType) {
+            for (int key = 0; key < pitchClassCount; ++key) {
+                for (int position = 0; position < chordDiagramCount; ++position) {
+                    const QString where = chordName(key, chordType, position)
+                        + QStringLiteral(", capo %1").arg(capo);
+                    Notes expected
+                        = chordPositionMidi(capoShapesKey(key, capo), chordType, position);
+                    for (int &note : expected)
+                        note += capo;
+                    const Notes sounding = chordPositionMidi(key, chordType, position, capo);
+                    QVERIFY2(sounding == expected,
+                        qPrintable(where + QLatin1Char(' ') + notesText(sounding)));
+                    for (const int note : sounding)
+                        QVERIFY2(note >= 40 + capo && note <= 64 + highestFret, qPrintable(where));
+                }
+            }
+        }
+    }
 }
 
 void TestSoundNotes::scaleRunGoesUpAnOctaveAndBack_data()
