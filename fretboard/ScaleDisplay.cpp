@@ -54,8 +54,7 @@ void Neck::relightScale(int scale, int key)
     for (const auto &string : m_markers)
         for (TMusic *marker : string)
             marker->Dispatch(hide);
-    buildScaleMask(scale);
-    const std::array<int, 12> placed = placeScaleInKey(key);
+    const ScaleMask placed = scalePitchClasses(scale, key);
     if (isStandardTuning())
         lightByPitchGroups(placed, key);
     else
