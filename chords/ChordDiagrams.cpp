@@ -97,16 +97,30 @@ void ChordDiagrams::setMirrored(bool mirrored)
         mirror.setMirrored(mirrored);
 }
 
-QString ChordDiagrams::positionText(int position) const
+std::array<QString, shapeLabelCount> ChordDiagrams::fretLabels(int position) const
 {
     std::array<QString, shapeLabelCount> labels;
     for (int column = 0; column < shapeLabelCount; ++column)
         labels[std::size_t(column)] = m_controls.fretBoxes[position][column]->text();
+    return labels;
+}
+
+std::string_view ChordDiagrams::litStates(int position) const
+{
     const std::size_t at = std::size_t(position * shapeBlockLength);
-    const std::string_view states = at + shapeStateCount <= m_litCode.size()
+    return at + shapeStateCount <= m_litCode.size()
         ? std::string_view(m_litCode).substr(at, shapeStateCount)
         : std::string_view();
-    return chordPositionText(position, states, labels);
+}
+
+QString ChordDiagrams::positionText(int position) const
+{
+    return chordPositionText(position, litStates(position), fretLabels(position));
+}
+
+QString ChordDiagrams::positionFrets(int position) const
+{
+    return chordPositionFrets(litStates(position), fretLabels(position));
 }
 
 void ChordDiagrams::setOnPositionClick(std::function<void(int position)> handler)

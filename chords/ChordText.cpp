@@ -39,3 +39,23 @@ QString chordPositionText(
     return title + QStringLiteral(", frets ") + fretLabels.front() + QStringLiteral(" to ")
         + fretLabels.back() + QStringLiteral(": ") + strings.join(QStringLiteral(", "));
 }
+
+QString chordPositionFrets(
+    std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels)
+{
+    if (states.size() < std::size_t(chordRowCount))
+        return {};
+    QString frets;
+    for (int row = chordRowCount - 1; row >= 0; --row) {
+        const char state = states[std::size_t(row)];
+        if (state == stateOpen) {
+            frets += QLatin1Char('0');
+        } else if (state > stateOpen && state < stateMuted) {
+            const QString fret = fretLabels[std::size_t(state - stateOpen - 1)];
+            frets += fret.size() == 1 ? fret : QLatin1Char('(') + fret + QLatin1Char(')');
+        } else {
+            frets += QLatin1Char('x');
+        }
+    }
+    return frets;
+}

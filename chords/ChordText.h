@@ -14,3 +14,9 @@
 // none for an empty diagram ("Position 1: no chord shown"). position counts from 0.
 QString chordPositionText(
     int position, std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels);
+
+// "x02220": the frets of a position from the low E string up, as its diagram shows
+// them, "0" for an open string, "x" for one not played, frets above 9 in brackets
+// ("(10)"); the empty text for an empty diagram. states and fretLabels as above.
+QString chordPositionFrets(
+    std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels);
