@@ -2,7 +2,10 @@
 
 #include "Pictures.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 DensePictures::DensePictures(QWidget *root)
 {
@@ -13,27 +16,27 @@ DensePictures::DensePictures(QWidget *root)
         const QPixmap dense = densePicture(picture);
         if (dense.cacheKey() == picture.cacheKey())
             continue;
-        m_shown.push_back({ label, picture, label->hasScaledContents() });
-        if (!label->hasScaledContents()) {
-            label->setPixmap(dense);
-            continue;
-        }
-        // A label stretches its picture for its own screen's density: it gets
-        // the picture stretched for density 2 instead, at its size.
-        const qreal ratio = dense.devicePixelRatio();
-        QPixmap stretched = QPixmap::fromImage(dense.toImage().scaled(
-            label->contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        stretched.setDevicePixelRatio(ratio);
-        label->setScaledContents(false);
-        label->setPixmap(stretched);
+        m_dense.insert(label, dense);
+        label->installEventFilter(this);
     }
 }
 
-DensePictures::~DensePictures()
+bool DensePictures::eventFilter(QObject *watched, QEvent *event)
 {
-    for (const Shown &shown : m_shown)
-        if (shown.label) {
-            shown.label->setPixmap(shown.picture);
-            shown.label->setScaledContents(shown.stretched);
-        }
+    if (event->type() != QEvent::Paint)
+        return false;
+    auto *label = qobject_cast<QLabel *>(watched);
+    const auto dense = m_dense.constFind(watched);
+    if (!label || dense == m_dense.constEnd())
+        return false;
+    // Where the label puts its picture: stretched over its contents, or aligned in them.
+    const QRect contents = label->contentsRect();
+    const QSize size = (dense->deviceIndependentSize()).toSize();
+    const QRect place = label->hasScaledContents()
+        ? contents
+        : QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, contents);
+    QPainter painter(label);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(place, *dense);
+    return true;
 }

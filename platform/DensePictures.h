@@ -1,31 +1,25 @@
 #pragma once
 
-// While one lives, every picture label within a widget shows its 2x picture
-// (see densePicture), at the same logical size, so that the widget painted
-// into a 2x picture draws the 2x art rather than the screen's 1x art scaled
-// up. The labels get their own pictures back when it goes.
+// While one lives, every picture label within a widget paints its 2x picture
+// (see densePicture) in place of its own, at the same logical size, so that the
+// widget painted into a 2x picture draws the 2x art rather than the screen's 1x
+// art scaled up. The labels themselves do not change.
 
+#include <QHash>
+#include <QObject>
 #include <QPixmap>
-#include <QPointer>
-#include <vector>
 
 class QLabel;
 class QWidget;
 
-class DensePictures
+class DensePictures : public QObject
 {
 public:
     explicit DensePictures(QWidget *root);
-    ~DensePictures();
-    DensePictures(const DensePictures &) = delete;
-    DensePictures &operator=(const DensePictures &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Shown
-    {
-        QPointer<QLabel> label;
-        QPixmap picture;
-        bool stretched;
-    };
-    std::vector<Shown> m_shown;
+    QHash<QObject *, QPixmap> m_dense; // by label
 };

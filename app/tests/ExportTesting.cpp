@@ -55,6 +55,22 @@ MarkersFound markersInPicture(
     return found;
 }
 
+qreal shareOfFineDetail(const QImage &picture, const QRect &part)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int blocks = 0;
+    int fine = 0;
+    for (int y = part.top() & ~1; y + 1 <= part.bottom(); y += 2)
+        for (int x = part.left() & ~1; x + 1 <= part.right(); x += 2) {
+            ++blocks;
+            const QRgb first = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first
+                || image.pixel(x + 1, y + 1) != first)
+                ++fine;
+        }
+    return blocks > 0 ? qreal(fine) / blocks : 0;
+}
+
 int answerDialogs(
     const std::function<void()> &action, std::vector<std::function<void(QWidget *)>> answers)
 {

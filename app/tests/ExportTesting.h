@@ -26,6 +26,10 @@ struct MarkersFound
 MarkersFound markersInPicture(
     TfrmGuitar &window, const QRect &area, const QImage &picture, qreal scale);
 
+// The share (0 to 1) of the 2x2 pixel blocks of a part of a 2x picture whose pixels differ:
+// near 0 for a picture scaled up from 1x, near 1 for 2x art such as the neck's wood.
+qreal shareOfFineDetail(const QImage &picture, const QRect &part);
+
 // Runs action and answers the modal dialogs it opens, one after another, each
 // with the next answer; returns how many were answered. A dialog left open for
 // 10 seconds is closed, so that a test fails rather than hangs.

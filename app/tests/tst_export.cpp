@@ -178,6 +178,14 @@ void TestExport::writesWhatTheAreaShows()
         const MarkersFound found = markersInPicture(window, rect, image, 2);
         QCOMPARE(found.lit, lit);
         QCOMPARE(found.inPlace, lit);
+        // Drawn at that size from the 2x art, not the screen's picture scaled up.
+        if (area == Area::Scale) {
+            const QRect neck = window.controls().imgGuitar->geometry().translated(
+                window.controls().imgGuitar->parentWidget()->mapTo(window.clientArea(), QPoint()));
+            const QRect part((neck.topLeft() - rect.topLeft()) * 2, neck.size() * 2);
+            QVERIFY2(shareOfFineDetail(image, part) > 0.5,
+                qPrintable(QString::number(shareOfFineDetail(image, part))));
+        }
     } else if (suffix == QLatin1String("svg")) {
         const QStringList shown = svgTexts(fileName);
         for (const QString &text : texts)
