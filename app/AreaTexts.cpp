@@ -21,8 +21,7 @@ QString scaleTitle(int scale, int key)
 
 QString scaleLine(int scale, int key)
 {
-    buildScaleMask(scale);
-    const auto inScale = placeScaleInKey(key);
+    const ScaleMask inScale = scalePitchClasses(scale, key);
     QStringList notes;
     for (int step = 0; step < pitchClassCount; ++step) {
         const int pitch = (key + step) % pitchClassCount;

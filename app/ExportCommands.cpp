@@ -125,15 +125,15 @@ void TfrmGuitar::CopyAreaClick(QObject *Sender)
     const bool chords = Sender == ui.CopyChords1;
     if (!chords && Sender != ui.CopyScale1)
         return;
-    auto *data = new QMimeData;
-    data->setImageData(areaImage(ui.client, areaRect(chords ? Area::Chords : Area::Scale)));
+    auto *copy = new QMimeData;
+    copy->setImageData(areaImage(ui.client, areaRect(chords ? Area::Chords : Area::Scale)));
     if (chords && m_shownChord) {
         QStringList positions;
         for (int position = 0; position < chordPositionCount; ++position)
             positions << m_chords->positionFrets(position);
-        data->setText(chordLine(ui.fldChordName->text(), positions));
+        copy->setText(chordLine(ui.fldChordName->text(), positions));
     } else if (!chords && m_shownScale) {
-        data->setText(scaleLine(m_shownScale->scale, m_shownScale->key));
+        copy->setText(scaleLine(m_shownScale->scale, m_shownScale->key));
     }
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(copy);
 }

@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class ChordFocus;
@@ -25,7 +24,7 @@ struct ChordControls
 {
     QWidget *area = nullptr;                             // holds everything below
     std::array<QWidget *, chordPositionCount> panels {}; // positions 1 to 3
-    std::array<std::array<QLineEdit *, shapeLabelCount>, chordPositionCount> fretBoxes {};
+    std::array<std::array<QLineEdit *, fretBoxCount>, chordPositionCount> fretBoxes {};
     QComboBox *keys = nullptr;
     QComboBox *types = nullptr;
     QLineEdit *name = nullptr;
@@ -84,9 +83,8 @@ public:
     bool isMirrored() const { return m_mirrors.front().isMirrored(); }
 
 private:
-    // What the position's fret boxes and lit markers say.
-    std::array<QString, shapeLabelCount> fretLabels(int position) const;
-    std::string_view litStates(int position) const;
+    // What the position's fret boxes say.
+    std::array<QString, fretBoxCount> fretLabels(int position) const;
 
     ChordControls m_controls;
     ChordMarkers m_markers {};

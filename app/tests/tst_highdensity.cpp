@@ -95,8 +95,8 @@ void hideEveryMarker(TfrmGuitar &window)
 
 QList<TShape *> stringBars(TfrmGuitar &window)
 {
-    return { window.controls().EString, window.controls().AString, window.controls().DString,
-        window.controls().GString, window.controls().BString, window.controls().EStringHigh };
+    return { window.controls().EString, window.controls().AString, window.controls().DString, window.controls().GString,
+        window.controls().BString, window.controls().EStringHigh };
 }
 
 // The pixels inside area that differ between two grabs.
@@ -288,8 +288,7 @@ void TestHighDensity::chordGridIsShownPixelForPixel()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     const QImage grid = opaque(QImage(pictureFile(QStringLiteral(":/chord_grid.png"))));
-    for (QLabel *label :
-        { window.controls().Image4, window.controls().Image3, window.controls().Image1 }) {
+    for (QLabel *label : { window.controls().Image4, window.controls().Image3, window.controls().Image1 }) {
         const QImage shown = grabbed(label);
         // Centred in its 81 × 93 control: one logical pixel in from the top left.
         const int inset = int(ratio());
