@@ -37,9 +37,13 @@ QString chordsTitle(int key, int chordType)
         + qstr(chordTypeNames.at(std::size_t(chordType))) + QStringLiteral(" chords");
 }
 
-QString chordLine(const QString &chordName, const QStringList &positionFrets)
+QString chordLine(int key, int chordType, int capo, const QStringList &positionFrets)
 {
-    return chordName + QStringLiteral(": ") + positionFrets.join(QLatin1Char(' '));
+    QString chord = qstr(keyNames.at(std::size_t(key))) + QLatin1Char(' ')
+        + qstr(chordTypeNames.at(std::size_t(chordType)));
+    if (capo > 0)
+        chord += QStringLiteral(", capo %1").arg(capo);
+    return chord + QStringLiteral(": ") + positionFrets.join(QLatin1Char(' '));
 }
 
 QString pictureFileName(const QString &title, const QString &suffix)

@@ -12,9 +12,9 @@ QString scaleTitle(int scale, int key);
 QString scaleLine(int scale, int key);
 // "A major chords".
 QString chordsTitle(int key, int chordType);
-// "A major: x02220 577655 x(12)(11)9(10)9": the chord as its name field shows it, then
-// each position's frets from the low E string up.
-QString chordLine(const QString &chordName, const QStringList &positionFrets);
+// "A major: x02220 577655 x(12)(11)9(10)9": the chord, the capo while one is on
+// ("D major, capo 2: x32010 …"), then each position's frets from the low E string up.
+QString chordLine(int key, int chordType, int capo, const QStringList &positionFrets);
 
 // A file name for the picture of what the title says, with the suffix: a key's
 // "/" becomes "-" ("A#-Bb major chords.png").

@@ -6,6 +6,7 @@
 #include "flMainForm.h"
 #include "flRetune.h"
 
+#include "flCapo.h"
 #include "flChordInf.h"
 #include "flScaleInf.h"
 #include "flUtils.h"
@@ -46,6 +47,7 @@ struct Request
     int key = 0;
     std::optional<int> chordType; // with key
     std::optional<TfrmRetune::Entries> tuning;
+    int capo = noCapo;
     bool leftHanded = false;
 };
 
@@ -139,6 +141,16 @@ Request requestOf(const QCommandLineParser &parser)
     }
     if (parser.isSet(QStringLiteral("tuning")))
         request.tuning = tuningOf(parser.value(QStringLiteral("tuning")));
+    if (parser.isSet(QStringLiteral("capo"))) {
+        const QString fret = parser.value(QStringLiteral("capo"));
+        bool number = false;
+        request.capo = fret.toInt(&number);
+        if (!number || request.capo < noCapo || request.capo > highestCapoFret)
+            throw Fault { QStringLiteral("--capo takes a fret from %1 to %2, not \"%3\"")
+                              .arg(noCapo)
+                              .arg(highestCapoFret)
+                              .arg(fret) };
+    }
     request.leftHanded = parser.isSet(QStringLiteral("left-handed"));
     return request;
 }
@@ -160,6 +172,8 @@ QString showAndExport(TfrmGuitar &window, const Request &request)
             for (TMusic *marker : string)
                 if (marker->Note() == request.key) {
                     window.noteDblClick(marker);
+                    // What is on show is shown again for the capo.
+                    window.setCapo(request.capo);
                     return window.exportArea(
                         TfrmGuitar::Area::Scale, request.fileName, request.type);
                 }
@@ -167,6 +181,7 @@ QString showAndExport(TfrmGuitar &window, const Request &request)
     ui.cmbChordKey->setCurrentIndex(request.key);
     ui.cmbChordType->setCurrentIndex(*request.chordType);
     window.btnShowChordClick(ui.btnShowChord);
+    window.setCapo(request.capo);
     return window.exportArea(TfrmGuitar::Area::Chords, request.fileName, request.type);
 }
 
@@ -215,6 +230,9 @@ int runCommandLine(int argumentCount, char **argv)
             QStringLiteral(
                 "Tune the strings, from the low one up, in sharp names: \"D A D G B E\"."),
             QStringLiteral("NOTES") },
+        { QStringLiteral("capo"),
+            QStringLiteral("Put a capo on fret N (0, no capo, to %1).").arg(highestCapoFret),
+            QStringLiteral("N") },
         { QStringLiteral("left-handed"), QStringLiteral("Show the left-handed view.") },
     });
     parser.addPositionalArgument(QStringLiteral("TYPE"),

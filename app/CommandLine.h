@@ -3,7 +3,7 @@
 // Started with arguments, the program makes one picture and ends, with no
 // window on screen:
 //   fretlark --export FILE (--scale NAME --key NOTE | --chord KEY TYPE)
-//            [--tuning "D A D G B E"] [--left-handed]
+//            [--tuning "D A D G B E"] [--capo N] [--left-handed]
 // It shows the choices in the main window, drawn offscreen, and writes the
 // scale area or the chord area as File, Export... would. Any fault in the
 // arguments, or a file that cannot be written, is one line on standard error

@@ -131,7 +131,7 @@ void TfrmGuitar::CopyAreaClick(QObject *Sender)
         QStringList positions;
         for (int position = 0; position < chordPositionCount; ++position)
             positions << m_chords->positionFrets(position);
-        copy->setText(chordLine(ui.fldChordName->text(), positions));
+        copy->setText(chordLine(m_shownChord->key, m_shownChord->type, capo(), positions));
     } else if (!chords && m_shownScale) {
         copy->setText(scaleLine(m_shownScale->scale, m_shownScale->key));
     }

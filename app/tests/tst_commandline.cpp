@@ -74,6 +74,8 @@ void TestCommandLine::writesWhatTheWindowWould_data()
     QTest::newRow("A#/Bb minor chords as PNG")
         << QStringList { "--chord", "A#/Bb", "minor" } << "png";
     QTest::newRow("A major chords as SVG") << QStringList { "--chord", "A", "major" } << "svg";
+    QTest::newRow("D major chords, capo 2, as PNG")
+        << QStringList { "--chord", "D", "major", "--capo", "2" } << "png";
     QTest::newRow("C major as PDF")
         << QStringList { "--scale", "Major (Ionian mode)", "--key", "C" } << "pdf";
 }
@@ -120,8 +122,11 @@ void TestCommandLine::writesWhatTheWindowWould()
         QVERIFY(onKey);
         doubleClick(onKey);
     } else {
-        showChord(window, valueOf("--chord"), arguments.constLast());
+        showChord(window, valueOf("--chord"),
+            arguments.at(arguments.indexOf(QStringLiteral("--chord")) + 2));
     }
+    if (arguments.contains(QStringLiteral("--capo")))
+        QVERIFY(window.setCapo(valueOf("--capo").toInt()));
     const QString fromWindow = folder.filePath(QStringLiteral("window.") + suffix);
     QCOMPARE(window.exportArea(area, fromWindow, *pictureTypeOf(fromWindow)), QString());
 
@@ -160,8 +165,13 @@ void TestCommandLine::faultIsOneLineAndNoFile_data()
     QTest::newRow("chord without type") << QStringList { "--export", "OUT/c.png", "--chord", "A" }
                                         << "fretlark: --chord needs KEY and TYPE";
     QTest::newRow("no export") << cMajor << "fretlark: --export FILE is missing";
-    QTest::newRow("unknown option") << QStringList { "--export", "OUT/c.png", "--capo", "2" }
-            + cMajor << "fretlark: Unknown option 'capo'.";
+    QTest::newRow("unknown option") << QStringList { "--export", "OUT/c.png", "--frets", "2" }
+            + cMajor << "fretlark: Unknown option 'frets'.";
+    QTest::newRow("capo past the last fret")
+        << QStringList { "--export", "OUT/c.png", "--capo", "9" } + cMajor
+        << "fretlark: --capo takes a fret from 0 to 8, not \"9\"";
+    QTest::newRow("capo not a number") << QStringList { "--export", "OUT/c.png", "--capo", "two" }
+            + cMajor << "fretlark: --capo takes a fret from 0 to 8, not \"two\"";
     QTest::newRow("bad tuning") << QStringList {
         "--export", "OUT/c.png", "--tuning", "D A D G B Eb"
     } + cMajor << "fretlark: unknown note \"Eb\" in --tuning: use A A# B C C# D D# E F F# G G#";
@@ -210,7 +220,7 @@ void TestCommandLine::helpAndVersion()
     QVERIFY2(help.out.startsWith(QStringLiteral("Usage: fretlark [options] [TYPE]\n")),
         qPrintable(help.out));
     for (const char *option : { "--export <FILE>", "--scale <NAME>", "--key <NOTE>",
-             "--chord <KEY>", "--tuning <NOTES>", "--left-handed" })
+             "--chord <KEY>", "--tuning <NOTES>", "--capo <N>", "--left-handed" })
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
     QCOMPARE(help.err, QString());
 

@@ -308,24 +308,31 @@ void TestExport::copiesPictureAndText_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<Area>("area");
+    QTest::addColumn<int>("capo");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("scale") << QKeySequence(QStringLiteral("Ctrl+C")) << Area::Scale
+    QTest::newRow("scale") << QKeySequence(QStringLiteral("Ctrl+C")) << Area::Scale << 0
                            << "C Major (Ionian mode): C D E F G A B";
-    QTest::newRow("chords") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << Area::Chords
+    QTest::newRow("chords") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << Area::Chords << 0
                             << "A major: x02220 577655 x(12)(11)9(10)9";
+    // With a capo the diagrams show the shapes to play, here C's: the text says so.
+    QTest::newRow("chords, capo 2") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << Area::Chords
+                                    << 2 << "D major, capo 2: x32010 ";
 }
 
 void TestExport::copiesPictureAndText()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(Area, area);
+    QFETCH(int, capo);
     QFETCH(QString, text);
 
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     showCMajor(window);
-    showChord(window, QStringLiteral("A"), QStringLiteral("major"));
+    showChord(
+        window, capo > 0 ? QStringLiteral("D") : QStringLiteral("A"), QStringLiteral("major"));
+    QVERIFY(window.setCapo(capo));
     window.activateWindow();
     window.neck().focus()->setFocus();
     QVERIFY(window.neck().focus()->hasFocus());
@@ -340,7 +347,10 @@ void TestExport::copiesPictureAndText()
     const MarkersFound found = markersInPicture(window, rect, image, 2);
     QVERIFY(found.lit > 0);
     QCOMPARE(found.inPlace, found.lit);
-    QCOMPARE(copied->text(), text);
+    if (capo > 0)
+        QVERIFY2(copied->text().startsWith(text), qPrintable(copied->text()));
+    else
+        QCOMPARE(copied->text(), text);
 }
 
 void TestExport::fieldKeepsCtrlC()
