@@ -97,7 +97,8 @@ private:
     void connectControls();
     void makeTuningPresetItems();
     void connectSound();
-    // Plays for a Sound menu command: when there can be no sound, says why, once a run.
+    // Plays for a Sound menu command: when there can be no sound, says why, once each time the
+    // sound is lost.
     void playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs);
     void tellSoundUnavailable();
 

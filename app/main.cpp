@@ -15,6 +15,7 @@ int main(int, char *argv[])
     int argumentCount = 1;
     QApplication application = openApplication(argumentCount, argv);
     ApplicationInitialize();
+    quitOnTerminationSignal();
     TApplicationForms forms;
     frmGuitar->show();
     return application.exec();
