@@ -22,8 +22,10 @@
 #include "SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -170,7 +172,10 @@ std::pair<double, double> cpuOver(qint64 serverPid, int ms)
 {
     const double program = cpuSeconds(getpid());
     const double server = cpuSeconds(serverPid);
-    QTest::qWait(ms);
+    // Resting as the program does, in its event loop: nothing to do until the time is up.
+    QEventLoop rest;
+    QTimer::singleShot(ms, &rest, &QEventLoop::quit);
+    rest.exec();
     return { cpuSeconds(getpid()) - program, cpuSeconds(serverPid) - server };
 }
 

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -410,7 +411,10 @@ void TestSoundPulse::silenceLetsTheStreamGoAndCostsNothing()
     // At rest, the program and the server do next to nothing.
     const double programBefore = cpuSeconds(getpid());
     const double serverBefore = cpuSeconds(server.pid());
-    QTest::qWait(restMs);
+    // Resting as the program does, in its event loop: nothing to do until the time is up.
+    QEventLoop rest;
+    QTimer::singleShot(restMs, &rest, &QEventLoop::quit);
+    rest.exec();
     const double programUsed = cpuSeconds(getpid()) - programBefore;
     const double serverUsed = cpuSeconds(server.pid()) - serverBefore;
     QVERIFY2(programUsed < restCpuSeconds, qPrintable(QString::number(programUsed)));
