@@ -4,6 +4,7 @@
 #include "NeckGrid.h"
 #include "flUtils.h"
 
+#include <QStringList>
 #include <array>
 #include <string_view>
 
@@ -26,19 +27,27 @@ QString stringName(int string)
 
 QString neckCellName(int string, int fret, int pitch)
 {
-    return stringName(string) + QStringLiteral(", ") + neckFretName(fret) + QStringLiteral(": ")
+    return neckPositionName(string, fret) + QStringLiteral(": ")
         + QString::fromStdString(pitchToNote(pitch));
 }
 
-QString neckCellDescription(const TMusic &marker)
+QString neckPositionName(int string, int fret)
 {
-    if (marker.brushStyle() != TShape::bsSolid)
-        return {};
-    if (marker.brushColor() == markerNavy)
-        return QStringLiteral("key note");
-    if (marker.brushColor() == QColor(Qt::white))
-        return QStringLiteral("in scale");
-    return {};
+    return stringName(string) + QStringLiteral(", ") + neckFretName(fret);
+}
+
+QString neckCellDescription(const TMusic &marker, bool behindCapo)
+{
+    QStringList parts;
+    if (marker.brushStyle() == TShape::bsSolid) {
+        if (marker.brushColor() == markerNavy)
+            parts << QStringLiteral("key note");
+        else if (marker.brushColor() == QColor(Qt::white))
+            parts << QStringLiteral("in scale");
+    }
+    if (behindCapo)
+        parts << QStringLiteral("behind the capo");
+    return parts.join(QStringLiteral(", "));
 }
 
 QString neckCellToolTip(const QString &name, const QString &description)
