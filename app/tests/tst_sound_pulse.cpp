@@ -202,10 +202,8 @@ void TestSoundPulse::withACapoADiagramSoundsTheKeyShown()
     choose(window().controls().cmbChordType, QStringLiteral("major"));
     QTest::mouseClick(window().controls().btnShowChord, Qt::LeftButton);
     QString failure;
-    const auto heard
-        = m_recorder->cleanTake([&] { clickDiagram(window(), 0); }, 1400, waitMs, failure);
-    QVERIFY2(!heard.empty(),
-        qPrintable(failure + QLatin1Char(' ') + window().soundPlayer().unavailableReason()));
+    const auto heard = m_pulse.take([&] { clickDiagram(window(), 0); }, 1400, failure);
+    QVERIFY2(!heard.empty(), qPrintable(soundFailure(failure)));
     const auto energies = energiesBetween(heard, 300, 1300);
     // D3 F#3 A3 D4 F#4: the C shape x 3 2 0 1 0 two frets up.
     const QString mismatch = chordMismatch(energies, { 50, 54, 57, 62, 66 });
