@@ -4,8 +4,9 @@
 #include "PulseOutput.h"
 #include "SoundTexts.h"
 
+#include <condition_variable>
 #include <filesystem>
-#include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -26,15 +27,25 @@ constexpr int ofAnyType = -1;
 constexpr auto closeLimit = std::chrono::milliseconds(300);
 
 // Runs `work` on a thread of its own and waits for it at most `limit`; false if it ran over.
+// (A mutex and a condition rather than std::future, whose std::call_once would make the
+// program link the dynamic loader by name.)
 bool finishWithin(std::chrono::milliseconds limit, std::function<void()> work)
 {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
+    struct Done
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    auto done = std::make_shared<Done>();
     std::thread([work = std::move(work), done] {
         work();
-        done->set_value();
+        const std::lock_guard lock(done->mutex);
+        done->done = true;
+        done->changed.notify_all();
     }).detach();
-    return finished.wait_for(limit) == std::future_status::ready;
+    std::unique_lock lock(done->mutex);
+    return done->changed.wait_for(lock, limit, [&done] { return done->done; });
 }
 
 const PulseApi *pulseApi(const std::string &library, std::string &error)
