@@ -1,6 +1,7 @@
 // The main window's sound: a click on a neck position plays its note, a click on a chord
 // diagram strums it, and the Sound menu plays the shown scale or a chord position. Sound that
-// cannot be had is told once, on a menu command; clicks stay silent.
+// cannot be had is told once, on a menu command, and again only after it has come back and
+// gone again; clicks stay silent.
 
 #include "flMainForm.h"
 
@@ -31,6 +32,11 @@ void TfrmGuitar::connectSound()
     connect(m_sound.get(), &SoundPlayer::unavailable, this, [this] {
         if (m_soundCommandWaiting)
             tellSoundUnavailable();
+    });
+    // Sound that comes back and goes away again is a new loss, told again.
+    connect(m_sound.get(), &SoundPlayer::ready, this, [this] {
+        m_soundCommandWaiting = false;
+        m_soundUnavailableTold = false;
     });
 }
 
@@ -102,7 +108,8 @@ void TfrmGuitar::playFromMenu(const std::vector<int> &notes, int spacingMs, int 
 void TfrmGuitar::tellSoundUnavailable()
 {
     m_soundCommandWaiting = false;
-    if (m_soundUnavailableTold)
+    // A window already closed has nobody to tell.
+    if (m_soundUnavailableTold || !isVisible())
         return;
     m_soundUnavailableTold = true;
     showInformation(this, m_sound->unavailableReason());

@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QByteArrayList>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,7 +122,36 @@ private:
     static inline std::vector<Message> s_held;
 };
 
+// The signal handler may only write to a pipe; the message loop reads it.
+int terminationPipe[2] = { -1, -1 };
+
+void noteTermination(int)
+{
+    const char signalled = 1;
+    [[maybe_unused]] const auto written = write(terminationPipe[1], &signalled, 1);
+}
+
 } // namespace
+
+void quitOnTerminationSignal()
+{
+    if (pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char signalled[16];
+        while (read(terminationPipe[0], signalled, sizeof signalled) > 0) { }
+        // Every loop ends, a dialog's included.
+        QCoreApplication::quit();
+    });
+    struct sigaction action
+    {
+    };
+    action.sa_handler = &noteTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 bool checkDisplayNamed()
 {

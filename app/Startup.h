@@ -24,6 +24,11 @@ QApplication openApplication(int &argumentCount, char **argv);
 // program's icon.
 void ApplicationInitialize();
 
+// SIGTERM (a session ending, `kill`) closes the program's windows as their close boxes do, open
+// dialogs included: the message loop ends with status 0 and the windows go as at the end of
+// main.
+void quitOnTerminationSignal();
+
 // The program's three windows, created in start-up order (the main window,
 // the About box, the retune dialog) into their unit variables, and destroyed
 // in reverse order with them.

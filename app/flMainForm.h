@@ -123,7 +123,8 @@ private:
     void makeTuningPresetItems();
     void makeCapoItems();
     void connectSound();
-    // Plays for a Sound menu command: when there can be no sound, says why, once a run.
+    // Plays for a Sound menu command: when there can be no sound, says why, once each time the
+    // sound is lost.
     void playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs);
     void tellSoundUnavailable();
     // The notes of a position of the chord on show, as drawn for the capo.

@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     int argumentCount = 1;
     QApplication application = openApplication(argumentCount, argv);
     ApplicationInitialize();
+    quitOnTerminationSignal();
     TApplicationForms forms;
     frmGuitar->show();
     return application.exec();

@@ -9,3 +9,8 @@ std::string missingSoundfontText(const std::string &path);
 std::string unreadableSoundfontText(const std::string &path, const std::string &detail);
 std::string noSynthesizerText(const std::string &detail);
 std::string noAudioOutputText(const std::string &detail);
+std::string noAnswerText(int limitSeconds);
+
+// `text` as a box may show it: control characters (which a damaged file's bytes can bring into
+// a library's message) written out as \xNN.
+std::string printableText(const std::string &text);

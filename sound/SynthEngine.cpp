@@ -1,10 +1,14 @@
 #include "SynthEngine.h"
 
 #include "FluidLog.h"
+#include "PulseOutput.h"
 #include "SoundTexts.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -12,15 +16,64 @@ constexpr int channel = 0;
 // FluidSynth's own 0.2 is faint beside other programs; a six-string strum still peaks near
 // -9 dBFS here.
 constexpr double gain = 0.8;
-// Sound handed to the server in pieces of about 12 ms: a later play is heard some 16 ms after
-// it is asked for. The default, 64 frames, lets the server's buffer run dry and crackle as soon
-// as the machine is a little busy. 1024 frames would ride out a busier machine, but a play then
-// takes 28 ms or more to be heard.
-constexpr int periodFrames = 512;
+// The server asks for more sound in pieces this small, so its buffer stays nearly full.
+constexpr int requestMs = 10;
 constexpr short velocity = 100;
 constexpr int fromAnySource = -1;
 constexpr int toAnyDestination = -1;
 constexpr int ofAnyType = -1;
+// Closing an output or the synthesizer is let take this long before it is left to finish
+// on its own.
+constexpr auto closeLimit = std::chrono::milliseconds(300);
+
+// Runs `work` on a thread of its own and waits for it at most `limit`; false if it ran over.
+// (A mutex and a condition rather than std::future, whose std::call_once would make the
+// program link the dynamic loader by name.)
+bool finishWithin(std::chrono::milliseconds limit, std::function<void()> work)
+{
+    struct Done
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    auto done = std::make_shared<Done>();
+    std::thread([work = std::move(work), done] {
+        work();
+        const std::lock_guard lock(done->mutex);
+        done->done = true;
+        done->changed.notify_all();
+    }).detach();
+    std::unique_lock lock(done->mutex);
+    return done->changed.wait_for(lock, limit, [&done] { return done->done; });
+}
+
+const PulseApi *pulseApi(const std::string &library, std::string &error)
+{
+    static std::string loadError;
+    static const PulseApi *const loaded = [&library]() -> const PulseApi * {
+        static PulseApi api;
+        return api.load(library, loadError) ? &api : nullptr;
+    }();
+    error = loadError;
+    return loaded;
+}
+
+// One of FluidSynth's own audio drivers, rendering on a thread of its own.
+class FluidDriverOutput final : public SoundOutput
+{
+public:
+    FluidDriverOutput(const FluidSynthApi &api, fluid_audio_driver_t *driver)
+        : m_api(api)
+        , m_driver(driver)
+    { }
+    ~FluidDriverOutput() override { m_api.delete_fluid_audio_driver(m_driver); }
+    bool isLost() const override { return false; }
+
+private:
+    const FluidSynthApi &m_api;
+    fluid_audio_driver_t *m_driver;
+};
 
 } // namespace
 
@@ -33,7 +86,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthSetup &setup, std::s
         return nullptr;
     }
     captureFluidLog(engine->m_api);
-    if (!engine->startSynth(setup, failure) || !engine->startAudio(setup, failure))
+    if (!engine->startSynth(setup, failure))
         return nullptr;
     return engine;
 }
@@ -57,7 +110,13 @@ bool SynthEngine::startSynth(const SynthSetup &setup, std::string &failure)
         // Pinning the samples in memory needs a privilege most users lack, and gains nothing.
         m_api.fluid_settings_setint(m_settings, "synth.lock-memory", 0);
         m_api.fluid_settings_setnum(m_settings, "synth.gain", gain);
+        // For FluidSynth's own drivers: pieces of the requested size, as many as make up the
+        // latency asked for.
+        const int periodFrames = sampleRate * requestMs / 1000;
         m_api.fluid_settings_setint(m_settings, "audio.period-size", periodFrames);
+        m_api.fluid_settings_setint(
+            m_settings, "audio.periods", std::max(2, setup.latencyMs / requestMs));
+        m_api.fluid_settings_setint(m_settings, "audio.realtime-prio", setup.realtimePriority);
         m_synth = m_api.new_fluid_synth(m_settings);
     }
     if (!m_synth) {
@@ -81,26 +140,75 @@ bool SynthEngine::startSynth(const SynthSetup &setup, std::string &failure)
     return true;
 }
 
-bool SynthEngine::startAudio(const SynthSetup &setup, std::string &failure)
+std::unique_ptr<SoundOutput> SynthEngine::openOutput(
+    const SynthSetup &setup, const std::function<bool()> &cancelled, std::string &failure) const
 {
-    if (setup.audioDrivers.empty())
-        return true;
-    takeFluidErrors();
+    std::vector<std::string> errors;
     for (const std::string &name : setup.audioDrivers) {
+        if (cancelled())
+            return nullptr;
+        if (name == "pulseaudio") {
+            std::string error;
+            const PulseApi *api = pulseApi(setup.pulseLibrary, error);
+            if (!api) {
+                errors.push_back(error);
+                continue;
+            }
+            const FluidSynthApi &fluid = m_api;
+            fluid_synth_t *synth = m_synth;
+            auto render = [&fluid, synth](float *samples, int frames) {
+                fluid.fluid_synth_write_float(synth, frames, samples, 0, 2, samples, 1, 2);
+            };
+            const PulseOutput::Settings settings { sampleRate, setup.latencyMs, requestMs,
+                setup.realtimePriority };
+            PulseOutput::Failure why = PulseOutput::Failure::None;
+            auto output
+                = PulseOutput::open(*api, render, settings, answerLimit, cancelled, why, error);
+            if (output)
+                return output;
+            // A server that took the connection is the one to play to: no other output is
+            // tried behind its back (ALSA's default device may well lead to it again).
+            if (why == PulseOutput::Failure::NoAnswer) {
+                failure = noAnswerText(int(answerLimit.count()));
+                return nullptr;
+            }
+            if (why == PulseOutput::Failure::Cancelled)
+                return nullptr;
+            errors.push_back(error);
+            continue;
+        }
+        takeFluidErrors();
         m_api.fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
-        m_driver = m_api.new_fluid_audio_driver(m_settings, m_synth);
-        if (m_driver)
-            return true;
+        if (fluid_audio_driver_t *driver = m_api.new_fluid_audio_driver(m_settings, m_synth))
+            return std::make_unique<FluidDriverOutput>(m_api, driver);
+        errors.push_back(takeFluidErrors());
     }
-    failure = noAudioOutputText(takeFluidErrors());
-    return false;
+    std::string detail;
+    for (const std::string &error : errors) {
+        if (error.empty())
+            continue;
+        detail += (detail.empty() ? "" : "; ") + error;
+    }
+    failure = noAudioOutputText(detail);
+    return nullptr;
+}
+
+void SynthEngine::setOutput(std::unique_ptr<SoundOutput> output)
+{
+    if (m_output) {
+        // The old output may render until it is gone: it goes first, within a limit.
+        auto closing = std::shared_ptr<SoundOutput>(std::move(m_output));
+        if (!finishWithin(closeLimit, [closing]() mutable { closing.reset(); }))
+            m_outputStuck = true;
+    }
+    m_output = std::move(output);
 }
 
 SynthEngine::~SynthEngine()
 {
-    // The audio thread first, so that nothing renders while the rest goes.
-    if (m_driver)
-        m_api.delete_fluid_audio_driver(m_driver);
+    setOutput(nullptr);
+    if (m_outputStuck)
+        return;
     if (m_sequencer)
         m_api.delete_fluid_sequencer(m_sequencer);
     if (m_synth)
@@ -136,7 +244,7 @@ void SynthEngine::stop()
 
 std::vector<float> SynthEngine::render(int frames)
 {
-    if (m_driver || frames <= 0)
+    if (m_output || frames <= 0)
         return {};
     std::vector<float> left(static_cast<std::size_t>(frames));
     std::vector<float> right(left.size());

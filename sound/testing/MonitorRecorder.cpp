@@ -28,14 +28,8 @@ MonitorRecorder::~MonitorRecorder()
     stop();
 }
 
-bool MonitorRecorder::start(int timeoutMs, QString &error)
+bool MonitorRecorder::start(const QString &sink, int timeoutMs, QString &error)
 {
-    const QString sink = qEnvironmentVariable("FRETLARK_TEST_SINK");
-    if (sink.isEmpty()) {
-        error = QStringLiteral("FRETLARK_TEST_SINK is not set: run through private_pulse.sh, "
-                               "which starts the sound server");
-        return false;
-    }
     m_parec.start(QStringLiteral("parec"),
         { QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
             QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(sampleRate),
@@ -127,41 +121,4 @@ qint64 MonitorRecorder::playedAtNs(qsizetype index) const
         return -1;
     const qint64 afterNs = (piece->endSample - index) * 1'000'000'000LL / sampleRate;
     return piece->atNs - afterNs;
-}
-
-std::vector<float> MonitorRecorder::cleanTake(
-    const std::function<void()> &play, int ms, int timeoutMs, QString &failure)
-{
-    constexpr int tries = 5;
-    const qsizetype length = qsizetype(sampleRate) * ms / 1000;
-    for (int take = 1; take <= tries; ++take) {
-        if (!waitForSilence(300, timeoutMs)) {
-            failure = QStringLiteral("the server did not fall quiet");
-            return {};
-        }
-        const qsizetype from = qsizetype(m_samples.size());
-        play();
-        const qsizetype onset = waitForSound(from, timeoutMs);
-        if (onset < 0 || !waitForSamples(onset + length, timeoutMs)) {
-            failure = QStringLiteral("nothing was heard");
-            return {};
-        }
-        const auto heard = std::span(m_samples).subspan(onset, length);
-        if (!hasDropout(heard))
-            return { heard.begin(), heard.end() };
-        qWarning("take %d of %d had a dropout: the machine is busy", take, tries);
-        if (take < tries)
-            continue;
-        // A busy machine made every take late somewhere. The server filled the waits with
-        // silence but lost nothing of the notes, so the last take is heard with its gaps
-        // closed: as long again is recorded, for the notes pushed back by the gaps.
-        waitForSamples(onset + 2 * length, timeoutMs);
-        std::vector<float> closed = withoutDropouts(std::span(m_samples).subspan(onset));
-        if (qsizetype(closed.size()) >= length) {
-            closed.resize(std::size_t(length));
-            return closed;
-        }
-    }
-    failure = QStringLiteral("every take had a dropout: the machine is too busy to listen");
-    return {};
 }

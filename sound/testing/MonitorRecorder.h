@@ -1,14 +1,12 @@
 #pragma once
 
 // Records what a PulseAudio sink plays, through parec on its monitor source, into mono samples
-// at 44.1 kHz, noting when each piece arrived. For tests and benchmarks run by
-// private_pulse.sh, whose null sink FRETLARK_TEST_SINK names.
+// at 44.1 kHz, noting when each piece arrived. For tests and benchmarks with a PrivatePulse.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 
-#include <functional>
 #include <vector>
 
 class MonitorRecorder : public QObject
@@ -23,9 +21,9 @@ public:
     explicit MonitorRecorder(int pieceMs = 100, QObject *parent = nullptr);
     ~MonitorRecorder() override;
 
-    // Starts recording the sink's monitor and waits, at most `timeoutMs`, until samples come.
-    // On failure says why in `error`.
-    bool start(int timeoutMs, QString &error);
+    // Starts recording the monitor of `sink` and waits, at most `timeoutMs`, until samples
+    // come. On failure says why in `error`.
+    bool start(const QString &sink, int timeoutMs, QString &error);
     // Stops the recorder; what it recorded stays.
     void stop();
 
@@ -39,13 +37,6 @@ public:
     bool waitForSamples(qsizetype count, int timeoutMs);
     // Waits, at most `timeoutMs`, until the last `quietMs` recorded were silent.
     bool waitForSilence(int quietMs, int timeoutMs);
-
-    // Runs `play` once the sink is quiet and returns `ms` of what was heard from its first
-    // sound on. A take with a dropout (the machine was too busy) tells nothing about the notes,
-    // so the play is run again, five times at most, and the last take is then heard with its
-    // gaps closed. Empty, with why in `failure`, when nothing came within `timeoutMs` a step.
-    std::vector<float> cleanTake(
-        const std::function<void()> &play, int ms, int timeoutMs, QString &failure);
 
     // When sample `index` was played, on the clock() below: its piece's arrival, less the
     // samples that came after it in that piece.

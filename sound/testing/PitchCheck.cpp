@@ -20,8 +20,6 @@ constexpr double strayShare = 0.2;
 // An octave, an octave and a fifth, two octaves, two octaves and a major third up.
 constexpr auto overtoneSteps = std::to_array<int>({ 12, 19, 24, 28 });
 constexpr float soundingLevel = 0.003f;
-// Fewer zeros in a row happen where a quiet wave crosses zero.
-constexpr std::size_t dropoutLength = 16;
 
 double noteHertz(int note)
 {
@@ -112,29 +110,24 @@ qsizetype firstSoundingSample(std::span<const float> samples)
     return loud == samples.end() ? -1 : loud - samples.begin();
 }
 
-std::vector<float> withoutDropouts(std::span<const float> samples)
+std::vector<Dropout> dropouts(std::span<const float> samples, int sampleRate)
 {
-    std::vector<float> kept;
-    kept.reserve(samples.size());
-    std::size_t zeros = 0;
-    for (const float sample : samples) {
-        zeros = sample == 0.0f ? zeros + 1 : 0;
-        kept.push_back(sample);
-        if (zeros == dropoutLength)
-            kept.resize(kept.size() - dropoutLength);
-        else if (zeros > dropoutLength)
-            kept.pop_back();
+    const qsizetype shortest = qsizetype(sampleRate) * dropoutMs / 1000;
+    const auto loud = [](float s) { return std::abs(s) > soundingLevel; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return {};
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    std::vector<Dropout> found;
+    qsizetype zeros = 0;
+    for (auto sample = first; sample != last; ++sample) {
+        if (*sample == 0.0f) {
+            ++zeros;
+            continue;
+        }
+        if (zeros >= shortest)
+            found.push_back({ (sample - samples.begin()) - zeros, zeros });
+        zeros = 0;
     }
-    return kept;
-}
-
-bool hasDropout(std::span<const float> samples)
-{
-    std::size_t zeros = 0;
-    for (const float sample : samples) {
-        zeros = sample == 0.0f ? zeros + 1 : 0;
-        if (zeros >= dropoutLength)
-            return true;
-    }
-    return false;
+    return found;
 }

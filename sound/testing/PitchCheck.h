@@ -29,12 +29,17 @@ QString chordMismatch(const std::vector<double> &energies, const std::vector<int
 // 16-bit little-endian samples, as a recorder writes them, to floats.
 std::vector<float> fromS16(const QByteArray &raw);
 
-// Whether a sound has a dropout: a run of exact zeros in its middle, which a sound server puts
-// in when a player's buffer ran dry on a busy machine. Around it the sound is torn, and its
-// pitches can no longer be told apart.
-bool hasDropout(std::span<const float> samples);
-// The sound with every dropout cut out, the sound on either side joined.
-std::vector<float> withoutDropouts(std::span<const float> samples);
+// A dropout: a silence of 2 ms or more between the first and the last sounding sample, a run of
+// exact zeros that a sound server puts in when a player's buffer ran dry. A guitar's sound,
+// however quiet, is never exactly zero for that long. Where each starts and how long it is, in
+// samples.
+struct Dropout
+{
+    qsizetype at;
+    qsizetype length;
+};
+inline constexpr int dropoutMs = 2;
+std::vector<Dropout> dropouts(std::span<const float> samples, int sampleRate);
 
 // Index of the first sample louder than about -50 dBFS, or -1 if none is.
 qsizetype firstSoundingSample(std::span<const float> samples);

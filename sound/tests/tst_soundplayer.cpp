@@ -21,6 +21,9 @@ namespace {
 // sound library's own time-out, 30 seconds.
 constexpr qint64 promptMs = 1000;
 constexpr int loadTimeoutMs = 15000;
+// A sound server that takes the connection and never answers is given up on after 10 s; a
+// second more for a busy machine.
+constexpr qint64 noAnswerMs = 11000;
 
 const std::vector<int> aMajor = chordPositionMidi(0, 0, 0);
 
@@ -76,9 +79,11 @@ private Q_SLOTS:
     void noSoundDeviceIsReportedOnceThenSilence();
     void missingSoundfontIsNamed();
     void unreadableSoundfontIsNamed();
+    void damagedSoundfontIsNamedInPrintableText();
     void missingLibraryNamesItsPackage();
     void mutedPlayerLoadsNothing();
     void silentSoundServerKeepsNobodyWaiting();
+    void silentSoundServerIsGivenUpOnWithinItsLimit();
 
 private:
     QString unavailableReason(SoundPlayer &player);
@@ -190,6 +195,29 @@ void TestSoundPlayer::unreadableSoundfontIsNamed()
             .arg(path));
 }
 
+void TestSoundPlayer::damagedSoundfontIsNamedInPrintableText()
+{
+    // A soundfont cut short, as a broken download leaves it: its header is whole, the rest not.
+    QFile whole(QString::fromStdString(SynthSetup().soundfont));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QString path = m_folder.filePath(QStringLiteral("cut.sf2"));
+    QFile cut(path);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(4096));
+    cut.close();
+    SynthSetup setup;
+    setup.soundfont = path.toStdString();
+    SoundPlayer player(setup);
+    const QString reason = unavailableReason(player);
+    QVERIFY2(reason.startsWith(QStringLiteral("Cannot load the soundfont %1 (").arg(path)),
+        qPrintable(reason));
+    for (const QChar c : reason)
+        QVERIFY2(c.isPrint(),
+            qPrintable(QStringLiteral("U+%1 in: %2")
+                           .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                           .arg(reason)));
+}
+
 void TestSoundPlayer::missingLibraryNamesItsPackage()
 {
     SynthSetup setup;
@@ -250,6 +278,30 @@ void TestSoundPlayer::silentSoundServerKeepsNobodyWaiting()
     // Closing the server ends the loader's wait; it cleans up after itself unseen.
     server.reset();
     QTest::qWait(200);
+}
+
+void TestSoundPlayer::silentSoundServerIsGivenUpOnWithinItsLimit()
+{
+    SilentServer server(m_serverSocket);
+    QVERIFY(server.isListening());
+    SoundPlayer player;
+    QSignalSpy unavailable(&player, &SoundPlayer::unavailable);
+    QElapsedTimer clock;
+    clock.start();
+    player.strum(aMajor);
+    QVERIFY(unavailable.wait(2 * noAnswerMs));
+    QVERIFY2(clock.elapsed() < noAnswerMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(player.status(), SoundPlayer::Status::Unavailable);
+    QVERIFY2(player.unavailableReason().startsWith(
+                 QStringLiteral("The sound server does not answer (PulseAudio: no answer within 10 "
+                                "seconds).")),
+        qPrintable(player.unavailableReason()));
+
+    // Later plays try again, unseen, and say nothing more.
+    player.playNote(57);
+    QTest::qWait(300);
+    QCOMPARE(unavailable.count(), 1);
+    QCOMPARE(player.status(), SoundPlayer::Status::Unavailable);
 }
 
 QTEST_GUILESS_MAIN(TestSoundPlayer)

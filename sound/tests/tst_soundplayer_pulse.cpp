@@ -1,38 +1,25 @@
-// The player end to end: through FluidSynth's PulseAudio driver into a private server's null
-// sink, whose monitor is recorded and listened to. Run by private_pulse.sh, which starts the
-// server and stops it afterwards.
+// The player end to end: through its PulseAudio stream into a private server's null sink, whose
+// monitor is recorded and listened to, whole: a dropout fails the test.
 
 #include "ChordNotes.h"
-#include "MonitorRecorder.h"
 #include "PitchCheck.h"
+#include "PulseFixture.h"
 #include "ScaleRun.h"
 #include "SoundPlayer.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-constexpr int rate = MonitorRecorder::sampleRate;
-constexpr int waitMs = 10000;
+constexpr int waitMs = PulseFixture::waitMs;
 constexpr qint64 promptMs = 1000;
 
 constexpr int A = 0, C = 3, E = 7;
 constexpr int major = 0, minor = 1;
 constexpr int majorScale = 0;
-
-qsizetype frames(int ms)
-{
-    return qsizetype(rate) * ms / 1000;
-}
-
-std::vector<double> energiesBetween(const std::vector<float> &heard, int fromMs, int toMs)
-{
-    return noteEnergies(std::span(heard).subspan(frames(fromMs), frames(toMs - fromMs)), rate);
-}
 
 } // namespace
 
@@ -41,6 +28,7 @@ class TestSoundPlayerPulse : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void onlyTheLatestPlayAskedWhileLoadingIsHeard();
@@ -50,42 +38,28 @@ private Q_SLOTS:
 
 private:
     void startPlayerReady();
-    // Waits until the server is quiet, then returns where the next sound will be looked for.
-    qsizetype quietNow();
-    // Runs `play` and returns `ms` of what was heard from its first sound on. A take with a
-    // dropout (the machine was too busy) tells nothing about the notes, so the play is run
-    // again, five times at most. Empty, with why in `failure`, when no clean take came.
-    std::vector<float> cleanTake(const std::function<void()> &play, int ms, QString &failure);
 
-    std::unique_ptr<MonitorRecorder> m_recorder;
+    PulseFixture m_pulse;
     std::unique_ptr<SoundPlayer> m_player;
 };
 
+void TestSoundPlayerPulse::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_pulse.startServer(error), qPrintable(error));
+}
+
 void TestSoundPlayerPulse::init()
 {
-    m_recorder = std::make_unique<MonitorRecorder>();
     QString error;
-    QVERIFY2(m_recorder->start(waitMs, error), qPrintable(error));
+    QVERIFY2(m_pulse.startRecording(error), qPrintable(error));
     m_player = std::make_unique<SoundPlayer>();
 }
 
 void TestSoundPlayerPulse::cleanup()
 {
     m_player.reset();
-    m_recorder.reset();
-}
-
-qsizetype TestSoundPlayerPulse::quietNow()
-{
-    if (!m_recorder->waitForSilence(300, waitMs))
-        return -1;
-    return qsizetype(m_recorder->samples().size());
-}
-
-std::vector<float> TestSoundPlayerPulse::cleanTake(
-    const std::function<void()> &play, int ms, QString &failure)
-{
-    return m_recorder->cleanTake(play, ms, waitMs, failure);
+    m_pulse.stopRecording();
 }
 
 void TestSoundPlayerPulse::startPlayerReady()
@@ -103,7 +77,7 @@ void TestSoundPlayerPulse::onlyTheLatestPlayAskedWhileLoadingIsHeard()
     const auto aMajor = chordPositionMidi(A, major, 0);
     const auto eMinor = chordPositionMidi(E, minor, 0);
     QString failure;
-    const auto heard = cleanTake(
+    const auto heard = m_pulse.take(
         [&] {
             // Each take with a player of its own, still to be loaded.
             m_player = std::make_unique<SoundPlayer>();
@@ -128,7 +102,7 @@ void TestSoundPlayerPulse::scaleRunIsHeardNoteByNote()
     const int step = SoundPlayer::scaleSpacingMs;
     QString failure;
     const auto heard
-        = cleanTake([&] { m_player->playScaleRun(run); }, step * int(run.size()), failure);
+        = m_pulse.take([&] { m_player->playScaleRun(run); }, step * int(run.size()), failure);
     QVERIFY2(!heard.empty(), qPrintable(failure));
     for (std::size_t i = 0; i < run.size(); ++i) {
         const int start = step * int(i);
@@ -142,40 +116,42 @@ void TestSoundPlayerPulse::scaleRunIsHeardNoteByNote()
 void TestSoundPlayerPulse::muteSilencesThePlayer()
 {
     startPlayerReady();
-    qsizetype from = quietNow();
+    qsizetype from = m_pulse.quietNow();
     QVERIFY(from >= 0);
     m_player->strum(chordPositionMidi(A, major, 1));
-    QVERIFY2(m_recorder->waitForSound(from, waitMs) >= 0, "nothing was heard");
+    QVERIFY2(m_pulse.recorder().waitForSound(from, waitMs) >= 0, "nothing was heard");
 
     // Muting ends the chord long before its ring time, and later plays stay silent.
     m_player->setMuted(true);
-    QVERIFY2(m_recorder->waitForSilence(300, SoundPlayer::strumRingMs / 2), "the chord rang on");
-    from = qsizetype(m_recorder->samples().size());
+    QVERIFY2(
+        m_pulse.recorder().waitForSilence(300, SoundPlayer::strumRingMs / 2), "the chord rang on");
+    from = qsizetype(m_pulse.recorder().samples().size());
     m_player->strum(chordPositionMidi(A, major, 1));
     m_player->playNote(57);
-    QVERIFY(m_recorder->waitForSamples(from + frames(1000), waitMs));
-    QCOMPARE(m_recorder->firstSoundingFrom(from), -1);
+    QVERIFY(m_pulse.recorder().waitForSamples(from + framesIn(1000), waitMs));
+    QCOMPARE(m_pulse.recorder().firstSoundingFrom(from), -1);
 
     m_player->setMuted(false);
-    from = qsizetype(m_recorder->samples().size());
+    from = qsizetype(m_pulse.recorder().samples().size());
     m_player->playNote(57);
-    QVERIFY2(m_recorder->waitForSound(from, waitMs) >= 0, "unmuted, nothing was heard");
+    QVERIFY2(m_pulse.recorder().waitForSound(from, waitMs) >= 0, "unmuted, nothing was heard");
 }
 
 void TestSoundPlayerPulse::playerGoneWhilePlayingStopsPromptly()
 {
     startPlayerReady();
-    const qsizetype from = quietNow();
+    const qsizetype from = m_pulse.quietNow();
     QVERIFY(from >= 0);
     m_player->strum(chordPositionMidi(E, minor, 0));
-    QVERIFY2(m_recorder->waitForSound(from, waitMs) >= 0, "nothing was heard");
+    QVERIFY2(m_pulse.recorder().waitForSound(from, waitMs) >= 0, "nothing was heard");
 
     QElapsedTimer clock;
     clock.start();
     m_player.reset();
     QVERIFY2(clock.elapsed() < promptMs, qPrintable(QString::number(clock.elapsed())));
     // The notes end with the player.
-    QVERIFY2(m_recorder->waitForSilence(300, SoundPlayer::strumRingMs / 2), "the chord rang on");
+    QVERIFY2(
+        m_pulse.recorder().waitForSilence(300, SoundPlayer::strumRingMs / 2), "the chord rang on");
 }
 
 QTEST_GUILESS_MAIN(TestSoundPlayerPulse)
