@@ -1,5 +1,5 @@
-// The Settings menu's choices for the run: the left-handed view and the
-// tuning presets. Nothing of either is kept after the program ends.
+// The Settings menu's choices for the run: the left-handed view, the note labels
+// and the tuning presets. Nothing of them is kept after the program ends.
 
 #include "flMainForm.h"
 
@@ -47,6 +47,17 @@ void TfrmGuitar::LeftHanded1Click(QObject *)
     const bool mirrored = ui.LeftHanded1->isChecked();
     m_neck->setMirrored(mirrored);
     m_chords->setMirrored(mirrored);
+}
+
+void TfrmGuitar::NoteLabelsClick(QObject *Sender)
+{
+    if (Sender == ui.NoteLabelsNames1)
+        m_neck->setNoteLabels(NoteLabels::Names);
+    else if (Sender == ui.NoteLabelsDegrees1)
+        m_neck->setNoteLabels(NoteLabels::Degrees);
+    else if (Sender == ui.NoteLabelsNone1)
+        m_neck->setNoteLabels(NoteLabels::None);
+    updateScaleLine();
 }
 
 void TfrmGuitar::tuningPresetClick(std::size_t preset)

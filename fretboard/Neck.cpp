@@ -2,6 +2,7 @@
 
 #include "Music.h"
 #include "NeckFocus.h"
+#include "NeckLabels.h"
 #include "flScaleInf.h"
 #include "ui_flMainForm.h"
 
@@ -70,7 +71,7 @@ Neck::Neck(const NeckControls &controls)
         m_controls.scales->addItem(qstr(name));
     m_controls.scales->setCurrentIndex(-1);
 
-    m_focus = new NeckFocus(m_markers, m_controls.panel);
+    m_focus = new NeckFocus(m_markers, m_spelling, m_controls.panel);
     m_focus->setOnActivate([this](TMusic *marker) {
         if (m_onDoubleClick)
             m_onDoubleClick(marker);
@@ -92,6 +93,31 @@ Neck::Neck(const NeckControls &controls)
 void Neck::setMirrored(bool mirrored)
 {
     m_mirror.setMirrored(mirrored);
+    if (m_labels)
+        m_labels->update();
+}
+
+void Neck::setNoteLabels(NoteLabels labels)
+{
+    if (labels == m_spelling.labels())
+        return;
+    m_spelling.setLabels(labels);
+    if (!m_labels && m_spelling.labelsOn()) {
+        m_labels = new NeckLabels(m_markers, m_spelling, m_controls.picture);
+        // Over the markers, under the scale controls and the focus ring.
+        if (m_controls.markersBelow)
+            m_labels->stackUnder(m_controls.markersBelow);
+    }
+    if (m_labels)
+        m_labels->setVisible(m_spelling.labelsOn());
+    labelsChanged();
+}
+
+void Neck::labelsChanged()
+{
+    if (m_labels)
+        m_labels->update();
+    m_focus->markersChanged();
 }
 
 QString Neck::noScaleSelectedText()

@@ -6,6 +6,7 @@
 
 #include "MirroredGroup.h"
 #include "NeckGrid.h"
+#include "NeckSpelling.h"
 
 #include <QString>
 #include <array>
@@ -16,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class NeckFocus;
+class NeckLabels;
 class QWidget;
 class TMusic;
 
@@ -38,8 +40,6 @@ class TfrmGuitar;
 }
 // The scale area's controls in the main window's design.
 NeckControls neckControlsOf(const Ui::TfrmGuitar &design);
-
-using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
 
 class Neck
 {
@@ -80,6 +80,13 @@ public:
     void showScale(int key);
     void showScaleInAlternateTuning(int key);
 
+    // Note names or scale degrees on the lit positions, spelled for the key, or none.
+    void setNoteLabels(NoteLabels labels);
+    NoteLabels noteLabels() const { return m_spelling.labels(); }
+    // The scale shown, spelled, while labels are on: "B♭ Major (Ionian mode): B♭ C D E♭ F G A".
+    QString spelledScaleLine() const { return m_spelling.scaleLine(); }
+    const NeckSpelling &spelling() const { return m_spelling; }
+
     // The left-handed view: picture, string bars, letters and markers mirrored
     // about the neck picture's vertical centre line, the nut at the right.
     void setMirrored(bool mirrored);
@@ -87,6 +94,8 @@ public:
 
 private:
     std::array<int, 12> showScaleHeader(int key);
+    void scaleLit(int key);
+    void labelsChanged();
 
     NeckControls m_controls;
     NeckMarkers m_markers {};
@@ -94,6 +103,8 @@ private:
     std::array<std::vector<TMusic *>, 12> m_pitchGroups;
     std::function<void(TMusic *)> m_onDoubleClick;
     std::function<void(TMusic *)> m_onClick;
-    NeckFocus *m_focus = nullptr; // owned by the panel
+    NeckSpelling m_spelling;
+    NeckFocus *m_focus = nullptr;   // owned by the panel
+    NeckLabels *m_labels = nullptr; // owned by the panel, made when labels are first turned on
     MirroredGroup m_mirror;
 };

@@ -27,9 +27,10 @@ struct NeckFocus::Heard
     std::array<QString, cellCount> descriptions;
 };
 
-NeckFocus::NeckFocus(const NeckMarkers &markers, QWidget *panel)
+NeckFocus::NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, QWidget *panel)
     : FocusRing(panel)
     , m_markers(markers)
+    , m_spelling(spelling)
 {
     setObjectName(QStringLiteral("neckFocus"));
     installNeckAccessibility();
@@ -67,7 +68,11 @@ QString NeckFocus::cellName(int string, int fret) const
 
 QString NeckFocus::cellDescription(int string, int fret) const
 {
-    return neckCellDescription(*m_markers[string][fret]);
+    NeckCellDescription description;
+    description.look = neckCellLook(*m_markers[string][fret]);
+    if (!description.look.isEmpty())
+        description.spelling = m_spelling.spokenText(string, fret);
+    return description.text();
 }
 
 int NeckFocus::cellIndex(int string, int fret)
@@ -115,7 +120,7 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
         const auto *help = static_cast<QHelpEvent *>(event);
         QToolTip::showText(help->globalPos(),
-            neckCellToolTip(cellName(string, fret), cellDescription(string, fret)),
+            neckCellToolTip(cellName(string, fret), neckCellLook(*m_markers[string][fret])),
             m_markers[string][fret]);
         return true;
     }

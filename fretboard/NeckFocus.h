@@ -23,7 +23,8 @@ class NeckFocus : public FocusRing
 public:
     // Sits over the focus cell's marker, above everything else in the panel, and
     // lets every mouse event through to what lies under it.
-    NeckFocus(const NeckMarkers &markers, QWidget *panel);
+    // Screen readers hear each position's spelling from spelling while labels are on.
+    NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, QWidget *panel);
     ~NeckFocus() override;
 
     int focusString() const { return m_string; }
@@ -40,7 +41,8 @@ public:
     // Moves the focus cell there, then acts on it as Enter does.
     void activate(int string, int fret);
 
-    // What a position is called and how it is lit now.
+    // What a position is called and how it is lit now; the description adds the
+    // position's spelling while labels are on.
     QString cellName(int string, int fret) const;
     QString cellDescription(int string, int fret) const;
 
@@ -72,6 +74,7 @@ private:
     void reportChanges();
 
     NeckMarkers m_markers;
+    const NeckSpelling &m_spelling;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
     std::function<void(TMusic *)> m_onActivate;

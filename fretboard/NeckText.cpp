@@ -4,6 +4,7 @@
 #include "NeckGrid.h"
 #include "flUtils.h"
 
+#include <QStringList>
 #include <array>
 #include <string_view>
 
@@ -30,7 +31,7 @@ QString neckCellName(int string, int fret, int pitch)
         + QString::fromStdString(pitchToNote(pitch));
 }
 
-QString neckCellDescription(const TMusic &marker)
+QString neckCellLook(const TMusic &marker)
 {
     if (marker.brushStyle() != TShape::bsSolid)
         return {};
@@ -41,11 +42,21 @@ QString neckCellDescription(const TMusic &marker)
     return {};
 }
 
-QString neckCellToolTip(const QString &name, const QString &description)
+QString NeckCellDescription::text() const
 {
-    if (description.isEmpty())
+    QStringList parts;
+    for (const QString *part : { &look, &spelling }) {
+        if (!part->isEmpty())
+            parts << *part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString neckCellToolTip(const QString &name, const QString &look)
+{
+    if (look.isEmpty())
         return name;
-    return name + QStringLiteral(" (") + description + QLatin1Char(')');
+    return name + QStringLiteral(" (") + look + QLatin1Char(')');
 }
 
 QString neckRowName(int row)

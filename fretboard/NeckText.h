@@ -9,9 +9,20 @@ class TMusic;
 // "Low E string, fret 8: C": the string, "open" or the fret, and the sharp name of the pitch.
 QString neckCellName(int string, int fret, int pitch);
 // "key note" while the marker shows navy, "in scale" while it shows white, empty while hidden.
-QString neckCellDescription(const TMusic &marker);
-// The name, with the description in brackets when there is one.
-QString neckCellToolTip(const QString &name, const QString &description);
+QString neckCellLook(const TMusic &marker);
+
+// What screen readers hear of a position beside its name: the parts it has, in this
+// order, joined by ", ". A part added to what a position says takes its place here.
+struct NeckCellDescription
+{
+    QString look;     // "key note", "in scale"
+    QString spelling; // "B flat, degree 1", while labels are on
+
+    QString text() const;
+};
+
+// The name, with the look in brackets when the position is lit.
+QString neckCellToolTip(const QString &name, const QString &look);
 
 // "High E string" ... "Low E string": the rows of the neck as drawn, top first.
 QString neckRowName(int row);

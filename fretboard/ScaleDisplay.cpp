@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Music.h"
 #include "NeckFocus.h"
+#include "NeckLabels.h"
 #include "flScaleInf.h"
 #include "flUtils.h"
 
@@ -35,7 +36,8 @@ void Neck::clear()
         if (auto *marker = qobject_cast<TMusic *>(component))
             marker->Dispatch(message);
     }
-    m_focus->markersChanged();
+    m_spelling.cleared();
+    labelsChanged();
 }
 
 void Neck::showScale(int key)
@@ -61,7 +63,7 @@ void Neck::showScale(int key)
                 groupMember->Dispatch(message);
         }
     }
-    m_focus->markersChanged();
+    scaleLit(key);
 }
 
 void Neck::showScaleInAlternateTuning(int key)
@@ -75,5 +77,11 @@ void Neck::showScaleInAlternateTuning(int key)
         if (marker && marker->Note() >= 0 && marker->Note() < 12 && placed[marker->Note()] == 1)
             marker->Dispatch(message);
     }
-    m_focus->markersChanged();
+    scaleLit(key);
+}
+
+void Neck::scaleLit(int key)
+{
+    m_spelling.scaleShown(m_controls.scales->currentIndex(), key, m_markers);
+    labelsChanged();
 }

@@ -40,6 +40,8 @@ done
 [ "$checked" -gt 0 ] || fail "found no shared libraries in $binary"
 echo "the $checked libraries the program links all come from packages it depends on"
 grep -qx fonts-liberation2 <<<"$dependencies" || fail "the package does not bring the window font"
+grep -qx fonts-dejavu-core <<<"$dependencies" \
+    || fail "the package does not bring the font of the note labels' flat and sharp signs"
 # Sound is opened on first use, so the dependency scan cannot see it.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for sound_package in libfluidsynth3 timgm6mb-soundfont; do
