@@ -127,6 +127,7 @@ private Q_SLOTS:
     void labelsStayOnTheirMarkersWithoutOverlapping();
     void leftHandedLabelsReadTheRightWayRound();
     void withNoneTheWindowIsAsBefore();
+    void doubleClicksGoThroughTheLabels();
     void scaleLineComesAndGoesWithTheScale();
 };
 
@@ -370,6 +371,22 @@ void TestNoteLabels::withNoneTheWindowIsAsBefore()
         image.save(path);
         QFAIL(qPrintable(QStringLiteral("differs from the reference; the grab is in ") + path));
     }
+}
+
+// A double-click on a label reaches its marker, as the window system delivers it; the key
+// field keeps its names.
+void TestNoteLabels::doubleClicksGoThroughTheLabels()
+{
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    chooseLabels(window, QStringLiteral("NoteLabelsNames1"));
+    showScale(window, QStringLiteral("Major (Ionian mode)"), 0, 1); // F, with B♭ in it
+    const TMusic *aSharp = window.neck().markers()[0][6];
+    QCOMPARE(labelLayer(window)->placed(0, 6).text, QStringLiteral("B♭"));
+    const QPoint at = aSharp->mapTo(&window, aSharp->rect().center());
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(window.controls().fldKey->text(), QStringLiteral("A#/Bb"));
+    QCOMPARE(statusText(window), QStringLiteral("B♭ Major (Ionian mode): B♭ C D E♭ F G A"));
 }
 
 // The spelled scale is written when a scale is shown or the labels change, emptied with the
