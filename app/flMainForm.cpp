@@ -97,8 +97,9 @@ void TfrmGuitar::btnClearFretsClick(QObject *Sender)
     if (Sender == ui.btnClearFrets) {
         m_neck->clear();
         updateScaleLine();
-    } else if (Sender == ui.btnClearChords)
+    } else if (Sender == ui.btnClearChords) {
         m_chords->clear();
+    }
     // A retune (no sender) leaves the lit markers, but no longer the scale they showed.
     if (Sender != ui.btnClearChords)
         m_shownScale.reset();

@@ -5,7 +5,6 @@
 // the right way round in the left-handed view; with None the window is as it always was.
 
 #include "FretlarkTesting.h"
-#include "MarkerLabel.h"
 #include "Music.h"
 #include "NeckLabels.h"
 #include "RoundShapes.h"
@@ -18,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -187,22 +186,18 @@ void TestNoteLabels::labelsNameOrNumberEveryLitPosition()
     const QStringList expected = labels.split(QLatin1Char(' '));
     QCOMPARE(pitches.size(), expected.size());
 
-    int drawn = 0;
+    int lit = 0;
+    for (const auto &onString : window.neck().markers())
+        for (const TMusic *marker : onString)
+            lit += lookOf(*marker) != Look::Hidden;
     const QList<Drawn> shown = drawnLabels(window);
-    for (const auto &onString : window.neck().markers()) {
-        for (const TMusic *marker : onString) {
-            if (lookOf(*marker) == Look::Hidden)
-                continue;
-            const auto found = std::find_if(shown.begin(), shown.end(), [&](const Drawn &label) {
-                return window.neck().markers()[std::size_t(label.string)][std::size_t(label.fret)]
-                    == marker;
-            });
-            QVERIFY2(found != shown.end(), qPrintable(marker->objectName()));
-            QCOMPARE(found->text, expected.at(pitches.indexOf(marker->Note())));
-            ++drawn;
-        }
+    QCOMPARE(shown.size(), lit);
+    for (const Drawn &label : shown) {
+        const TMusic *marker
+            = window.neck().markers()[std::size_t(label.string)][std::size_t(label.fret)];
+        QVERIFY2(lookOf(*marker) != Look::Hidden, qPrintable(where(label)));
+        QCOMPARE(label.text, expected.at(pitches.indexOf(marker->Note())));
     }
-    QCOMPARE(shown.size(), drawn);
     QCOMPARE(statusText(window), line);
 }
 
