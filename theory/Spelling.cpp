@@ -4,18 +4,6 @@
 
 namespace {
 
-// Semitones in one word of a step text, 0 for a word that is none.
-constexpr int stepSemitones(std::string_view word)
-{
-    if (word == "semitone" || word == "semitn")
-        return 1;
-    if (word == "tone")
-        return 2;
-    if (word == "tone+semitone" || word == "tone+semitn")
-        return 3;
-    return 0;
-}
-
 // True when the formula's degrees climb from the key exactly as the scale's step text
 // says, one degree per word, and the last step reaches the octave.
 constexpr bool formulaClimbsAsStepsSay(int scale)

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-std::array<int, pitchClassCount> scaleMask {};
+ScaleMask scaleMask {};
 
 namespace {
 
@@ -23,18 +23,6 @@ constexpr auto locrianDegrees = std::to_array({ 0, 1, 3, 5, 6, 8, 10 });        
 constexpr auto diminishedDegrees = std::to_array({ 0, 2, 3, 5, 6, 8, 9, 11 });  // 13
 constexpr auto enigmaticDegrees = std::to_array({ 0, 1, 4, 6, 8, 10, 11 });     // 14
 
-// Semitones in one word of a step text, 0 for a word that is none.
-constexpr int stepSize(std::string_view word)
-{
-    if (word == "semitone" || word == "semitn")
-        return 1;
-    if (word == "tone")
-        return 2;
-    if (word == "tone+semitone" || word == "tone+semitn")
-        return 3;
-    return 0;
-}
-
 // True when the degrees climb from the key exactly as the step text says, one
 // degree per word, and the last step reaches the octave.
 template <std::size_t N>
@@ -46,9 +34,9 @@ constexpr bool stepsMatch(const std::array<int, N> &degrees, std::string_view st
         const std::size_t space = steps.find(' ');
         const std::string_view word = steps.substr(0, space);
         steps = space == std::string_view::npos ? std::string_view() : steps.substr(space + 1);
-        if (degree >= N || degrees[degree] != semitones || stepSize(word) == 0)
+        if (degree >= N || degrees[degree] != semitones || stepSemitones(word) == 0)
             return false;
-        semitones += stepSize(word);
+        semitones += stepSemitones(word);
         ++degree;
     }
     return degree == N && semitones == pitchClassCount;
@@ -70,106 +58,113 @@ static_assert(stepsMatch(locrianDegrees, scaleStepTexts[12]));
 static_assert(stepsMatch(diminishedDegrees, scaleStepTexts[13]));
 static_assert(stepsMatch(enigmaticDegrees, scaleStepTexts[14]));
 
-void clearMask()
+template <std::size_t N> constexpr ScaleMask maskOf(const std::array<int, N> &degrees)
 {
-    scaleMask.fill(0);
-}
-
-template <std::size_t N> void setDegrees(const std::array<int, N> &degrees)
-{
+    ScaleMask mask {};
     for (const int degree : degrees)
-        scaleMask[degree] = 1;
+        mask[std::size_t(degree)] = 1;
+    return mask;
 }
 
-// Each routine clears first, so nothing of an earlier scale survives.
+// The degree masks in list order.
+constexpr auto degreeMasks = std::to_array<ScaleMask>({
+    maskOf(majorDegrees),
+    maskOf(naturalMinorDegrees),
+    maskOf(bluesDegrees),
+    maskOf(harmonicMinorDegrees),
+    maskOf(melodicMinorDegrees),
+    maskOf(pentatonicDegrees),
+    maskOf(pentatonicMinorDegrees),
+    maskOf(hungarianMinorDegrees),
+    maskOf(dorianDegrees),
+    maskOf(phrygianDegrees),
+    maskOf(lydianDegrees),
+    maskOf(mixolydianDegrees),
+    maskOf(locrianDegrees),
+    maskOf(diminishedDegrees),
+    maskOf(enigmaticDegrees),
+});
+static_assert(degreeMasks.size() == scaleCount);
+
+bool isScaleIndex(int index)
+{
+    return index >= 0 && index < scaleCount;
+}
+
+// Each routine replaces the whole mask, so nothing of an earlier scale survives.
 void buildMajor()
 {
-    clearMask();
-    setDegrees(majorDegrees);
+    scaleMask = scaleDegrees(0);
 }
 
 void buildNaturalMinor()
 {
-    clearMask();
-    setDegrees(naturalMinorDegrees);
+    scaleMask = scaleDegrees(1);
 }
 
 void buildBlues()
 {
-    clearMask();
-    setDegrees(bluesDegrees);
+    scaleMask = scaleDegrees(2);
 }
 
 void buildHarmonicMinor()
 {
-    clearMask();
-    setDegrees(harmonicMinorDegrees);
+    scaleMask = scaleDegrees(3);
 }
 
 void buildMelodicMinor()
 {
-    clearMask();
-    setDegrees(melodicMinorDegrees);
+    scaleMask = scaleDegrees(4);
 }
 
 void buildPentatonic()
 {
-    clearMask();
-    setDegrees(pentatonicDegrees);
+    scaleMask = scaleDegrees(5);
 }
 
 void buildPentatonicMinor()
 {
-    clearMask();
-    setDegrees(pentatonicMinorDegrees);
+    scaleMask = scaleDegrees(6);
 }
 
 void buildHungarianMinor()
 {
-    clearMask();
-    setDegrees(hungarianMinorDegrees);
+    scaleMask = scaleDegrees(7);
 }
 
 void buildDorian()
 {
-    clearMask();
-    setDegrees(dorianDegrees);
+    scaleMask = scaleDegrees(8);
 }
 
 void buildPhrygian()
 {
-    clearMask();
-    setDegrees(phrygianDegrees);
+    scaleMask = scaleDegrees(9);
 }
 
 void buildLydian()
 {
-    clearMask();
-    setDegrees(lydianDegrees);
+    scaleMask = scaleDegrees(10);
 }
 
 void buildMixolydian()
 {
-    clearMask();
-    setDegrees(mixolydianDegrees);
+    scaleMask = scaleDegrees(11);
 }
 
 void buildLocrian()
 {
-    clearMask();
-    setDegrees(locrianDegrees);
+    scaleMask = scaleDegrees(12);
 }
 
 void buildDiminished()
 {
-    clearMask();
-    setDegrees(diminishedDegrees);
+    scaleMask = scaleDegrees(13);
 }
 
 void buildEnigmatic()
 {
-    clearMask();
-    setDegrees(enigmaticDegrees);
+    scaleMask = scaleDegrees(14);
 }
 
 constexpr auto builders = std::to_array<void (*)()>({
@@ -191,11 +186,6 @@ constexpr auto builders = std::to_array<void (*)()>({
 });
 static_assert(builders.size() == scaleCount);
 
-bool isScaleIndex(int index)
-{
-    return index >= 0 && index < scaleCount;
-}
-
 } // namespace
 
 void buildScaleMask(int index)
@@ -209,12 +199,28 @@ std::string scaleSteps(int index)
     return isScaleIndex(index) ? std::string(scaleStepTexts[index]) : std::string();
 }
 
-std::array<int, pitchClassCount> placeScaleInKey(int key)
+ScaleMask scaleDegrees(int index)
+{
+    return isScaleIndex(index) ? degreeMasks[std::size_t(index)] : ScaleMask {};
+}
+
+ScaleMask placeMaskInKey(const ScaleMask &mask, int key)
 {
     // Keys come from the neck markers, always 0..11; the double modulo only keeps a stray
     // negative key inside the array.
-    std::array<int, pitchClassCount> placed {};
+    ScaleMask placed {};
     for (int i = 0; i < pitchClassCount; ++i)
-        placed[((key + i) % pitchClassCount + pitchClassCount) % pitchClassCount] = scaleMask[i];
+        placed[std::size_t(((key + i) % pitchClassCount + pitchClassCount) % pitchClassCount)]
+            = mask[std::size_t(i)];
     return placed;
+}
+
+ScaleMask scalePitchClasses(int index, int key)
+{
+    return placeMaskInKey(scaleDegrees(index), key);
+}
+
+ScaleMask placeScaleInKey(int key)
+{
+    return placeMaskInKey(scaleMask, key);
 }

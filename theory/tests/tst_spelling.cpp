@@ -398,8 +398,7 @@ void TestSpelling::everySpellingHasOneLetterPerDegreeOnTheScalesPitches()
                 == naturalPitches.end();
             QVERIFY2(black == (spelled.key.alteration != 0), qPrintable(row));
 
-            buildScaleMask(scale);
-            const auto placed = placeScaleInKey(key);
+            const ScaleMask placed = scalePitchClasses(scale, key);
             int inMask = 0;
             for (const int bit : placed)
                 inMask += bit;
