@@ -68,6 +68,7 @@ void TfrmGuitar::connectControls()
     for (QAction *labels : ui.NoteLabelsGroup1->actions())
         connect(labels, &QAction::triggered, this, [this, labels] { NoteLabelsClick(labels); });
     makeTuningPresetItems();
+    makeCapoItems();
     connect(ui.Print1, &QAction::triggered, this, [this] { Print1Click(ui.Print1); });
     connect(ui.PrintChords1, &QAction::triggered, this, [this] { Print1Click(ui.PrintChords1); });
     connect(

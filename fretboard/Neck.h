@@ -11,11 +11,13 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class NeckCapo;
 class NeckFocus;
 class NeckLabels;
 class QWidget;
@@ -90,6 +92,18 @@ public:
     QString spelledScaleLine() const { return m_spelling.scaleLine(); }
     const NeckSpelling &spelling() const { return m_spelling; }
 
+    // A capo on fret 1 to highestCapoFret, or none (0): drawn across the strings, and the
+    // positions behind it out of reach: put out, never lit, deaf to clicks and skipped by
+    // the keyboard. The markers keep their pitches: a capo changes no fretted note.
+    void setCapo(int fret);
+    int capo() const { return m_capo; }
+    // Whether the position at fret, or the marker's, is in reach with the capo in place.
+    bool reachable(int fret) const;
+    bool reachable(const TMusic *marker) const;
+    // Puts out every marker and lights the scale (catalogue index) in key again, as the
+    // scale display does, leaving the key and step fields as they are.
+    void relightScale(int scale, int key);
+
     // The left-handed view: picture, string bars, letters and markers mirrored
     // about the neck picture's vertical centre line, the nut at the right.
     void setMirrored(bool mirrored);
@@ -97,8 +111,11 @@ public:
 
 private:
     std::array<int, 12> showScaleHeader(int key);
-    void scaleLit(int key);
+    void scaleLit(int scale, int key);
     void labelsChanged();
+    void lightByPitchGroups(const std::array<int, 12> &placed, int key);
+    void lightByOwnPitch(const std::array<int, 12> &placed, int key);
+    void putOutUnreachable();
 
     NeckControls m_controls;
     NeckMarkers m_markers {};
@@ -110,4 +127,7 @@ private:
     NeckFocus *m_focus = nullptr;   // owned by the panel
     NeckLabels *m_labels = nullptr; // owned by the panel, made when labels are first turned on
     MirroredGroup m_mirror;
+    std::unordered_map<const TMusic *, int> m_fretOf;
+    int m_capo = 0;
+    NeckCapo *m_capoView = nullptr; // owned by the panel; made for the first capo
 };

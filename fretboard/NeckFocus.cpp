@@ -3,6 +3,7 @@
 #include "Music.h"
 #include "NeckAccessible.h"
 #include "NeckText.h"
+#include "SoundingPitch.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -56,23 +57,57 @@ void NeckFocus::setOnPress(std::function<void(TMusic *)> handler)
 
 void NeckFocus::activate(int string, int fret)
 {
+    if (behindCapo(fret))
+        return;
     setFocusCell(string, fret);
     if (m_onActivate)
         m_onActivate(m_markers[m_string][m_fret]);
 }
 
+void NeckFocus::setCapo(int fret)
+{
+    m_capo = fret;
+    if (behindCapo(m_fret)) {
+        m_fret = nearestFret();
+        placeOverFocusCell();
+        announceFocusCell();
+    }
+}
+
+int NeckFocus::nearestFret() const
+{
+    int fret = 0;
+    while (behindCapo(fret) && fret < neckFretCount - 1)
+        ++fret;
+    return fret;
+}
+
+bool NeckFocus::behindCapo(int fret) const
+{
+    // Only the capo decides what can be reached: the open pitches play no part.
+    return !reachableFret(NeckTuning { {}, m_capo }, fret);
+}
+
 QString NeckFocus::cellName(int string, int fret) const
 {
+    if (behindCapo(fret))
+        return neckPositionName(string, fret);
     return neckCellName(string, fret, m_markers[string][fret]->Note());
 }
 
-QString NeckFocus::cellDescription(int string, int fret) const
+NeckCellDescription NeckFocus::cellParts(int string, int fret) const
 {
     NeckCellDescription description;
     description.look = neckCellLook(*m_markers[string][fret]);
     if (!description.look.isEmpty())
         description.spelling = m_spelling.spokenText(string, fret);
-    return description.text();
+    description.behindCapo = behindCapo(fret);
+    return description;
+}
+
+QString NeckFocus::cellDescription(int string, int fret) const
+{
+    return cellParts(string, fret).text();
 }
 
 int NeckFocus::cellIndex(int string, int fret)
@@ -108,6 +143,10 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
 {
     int string = 0;
     int fret = 0;
+    const bool press
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && m_capo > 0 && placeOf(watched, string, fret) && behindCapo(fret))
+        return true; // out of reach: the click goes nowhere
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
         && placeOf(watched, string, fret)) {
@@ -119,8 +158,10 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
             m_onPress(m_markers[string][fret]);
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(),
-            neckCellToolTip(cellName(string, fret), neckCellLook(*m_markers[string][fret])),
+        // The tooltip names the pitch by its sharp name alone, labels or not.
+        NeckCellDescription shown = cellParts(string, fret);
+        shown.spelling.clear();
+        QToolTip::showText(help->globalPos(), neckCellToolTip(cellName(string, fret), shown.text()),
             m_markers[string][fret]);
         return true;
     }
@@ -135,6 +176,8 @@ int NeckFocus::fretToward(int side) const
     int nearest = m_fret;
     int nearestDistance = INT_MAX;
     for (int fret = 0; fret < neckFretCount; ++fret) {
+        if (behindCapo(fret))
+            continue;
         const int distance = (centreOf(m_markers[m_string][fret]).x() - from) * side;
         if (distance > 0 && distance < nearestDistance) {
             nearest = fret;
@@ -184,7 +227,7 @@ void NeckFocus::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
         wantRing(true);
-        setFocusCell(m_string, 0);
+        setFocusCell(m_string, nearestFret());
         break;
     case Qt::Key_End:
         wantRing(true);
@@ -213,7 +256,7 @@ void NeckFocus::focusArrived()
 void NeckFocus::setFocusCell(int string, int fret)
 {
     if (string < 0 || string >= neckStringCount || fret < 0 || fret >= neckFretCount
-        || (string == m_string && fret == m_fret))
+        || behindCapo(fret) || (string == m_string && fret == m_fret))
         return;
     m_string = string;
     m_fret = fret;

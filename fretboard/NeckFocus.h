@@ -3,9 +3,9 @@
 // The neck as one stop in the Tab order. While it has the keyboard focus, a focus
 // cell moves over the positions: Left and Right to the next marker toward that side
 // of the screen, Up and Down to the string drawn above or below, Home and End to the
-// open position and fret 22 of the string. Enter, Return and Space act on the focus
-// cell as a double-click on it does. A single click on a position moves the focus
-// cell there and gives the neck the focus.
+// open position (or the capo's fret) and fret 22 of the string. Enter, Return and Space act on the
+// focus cell as a double-click on it does. A single click on a position moves the focus cell there
+// and gives the neck the focus.
 //
 // The focus cell shows as a ring round its marker (see FocusRing).
 
@@ -15,6 +15,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+
+struct NeckCellDescription;
 
 class NeckFocus : public FocusRing
 {
@@ -36,10 +38,15 @@ public:
     // Called with the marker the user pressed the left mouse button on.
     void setOnPress(std::function<void(TMusic *)> handler);
 
-    // Moves the focus cell there (and its ring, if shown).
+    // Moves the focus cell there (and its ring, if shown); not behind the capo.
     void setFocusCell(int string, int fret);
-    // Moves the focus cell there, then acts on it as Enter does.
+    // Moves the focus cell there, then acts on it as Enter does; nothing behind the capo.
     void activate(int string, int fret);
+
+    // The positions before fret are behind a capo (none for 0): out of the keyboard's
+    // reach and deaf to the mouse. A focus cell there moves up to the capo.
+    void setCapo(int fret);
+    bool behindCapo(int fret) const;
 
     // What a position is called and how it is lit now; the description adds the
     // position's spelling while labels are on.
@@ -64,10 +71,13 @@ protected:
     void focusArrived() override;
 
 private:
+    NeckCellDescription cellParts(int string, int fret) const;
     struct Heard;
 
     bool placeOf(const QObject *marker, int &string, int &fret) const;
     int fretToward(int side) const;
+    // The fret nearest the nut in reach: the open position, or the capo's.
+    int nearestFret() const;
     int stringToward(int side) const;
     void placeOverFocusCell();
     void announceFocusCell();
@@ -77,6 +87,7 @@ private:
     const NeckSpelling &m_spelling;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
+    int m_capo = 0;
     std::function<void(TMusic *)> m_onActivate;
     std::function<void(TMusic *)> m_onPress;
     // What screen readers last heard of each position; none until they first read the neck.

@@ -27,8 +27,13 @@ QString stringName(int string)
 
 QString neckCellName(int string, int fret, int pitch)
 {
-    return stringName(string) + QStringLiteral(", ") + neckFretName(fret) + QStringLiteral(": ")
+    return neckPositionName(string, fret) + QStringLiteral(": ")
         + QString::fromStdString(pitchToNote(pitch));
+}
+
+QString neckPositionName(int string, int fret)
+{
+    return stringName(string) + QStringLiteral(", ") + neckFretName(fret);
 }
 
 QString neckCellLook(const TMusic &marker)
@@ -45,18 +50,20 @@ QString neckCellLook(const TMusic &marker)
 QString NeckCellDescription::text() const
 {
     QStringList parts;
-    for (const QString *part : { &look, &spelling }) {
-        if (!part->isEmpty())
-            parts << *part;
+    for (const QString &part : { look, spelling }) {
+        if (!part.isEmpty())
+            parts << part;
     }
+    if (behindCapo)
+        parts << QStringLiteral("behind the capo");
     return parts.join(QStringLiteral(", "));
 }
 
-QString neckCellToolTip(const QString &name, const QString &look)
+QString neckCellToolTip(const QString &name, const QString &description)
 {
-    if (look.isEmpty())
+    if (description.isEmpty())
         return name;
-    return name + QStringLiteral(" (") + look + QLatin1Char(')');
+    return name + QStringLiteral(" (") + description + QLatin1Char(')');
 }
 
 QString neckRowName(int row)

@@ -8,6 +8,8 @@ class TMusic;
 
 // "Low E string, fret 8: C": the string, "open" or the fret, and the sharp name of the pitch.
 QString neckCellName(int string, int fret, int pitch);
+// "Low E string, fret 1": a position that does not sound, behind the capo.
+QString neckPositionName(int string, int fret);
 // "key note" while the marker shows navy, "in scale" while it shows white, empty while hidden.
 QString neckCellLook(const TMusic &marker);
 
@@ -15,14 +17,15 @@ QString neckCellLook(const TMusic &marker);
 // order, joined by ", ". A part added to what a position says takes its place here.
 struct NeckCellDescription
 {
-    QString look;     // "key note", "in scale"
-    QString spelling; // "B flat, degree 1", while labels are on
+    QString look;            // "key note", "in scale"
+    QString spelling;        // "B flat, degree 1", while labels are on
+    bool behindCapo = false; // "behind the capo"
 
     QString text() const;
 };
 
-// The name, with the look in brackets when the position is lit.
-QString neckCellToolTip(const QString &name, const QString &look);
+// The name, with the description in brackets when there is one.
+QString neckCellToolTip(const QString &name, const QString &description);
 
 // "High E string" ... "Low E string": the rows of the neck as drawn, top first.
 QString neckRowName(int row);

@@ -391,7 +391,7 @@ void TestMainWindow::menusAsDesigned()
     QCOMPARE(itemsOfMenu("Settings1"),
         QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts", "N2 -",
             "LeftHanded1 &Left-Handed", "NoteLabels1 N&ote Labels",
-            "TuningPresets1 Tuning &Presets" }));
+            "TuningPresets1 Tuning &Presets", "Capo1 &Capo" }));
     QCOMPARE(itemsOfMenu("NoteLabels1"),
         QStringList({ "NoteLabelsNone1 N&one", "NoteLabelsNames1 &Note Names",
             "NoteLabelsDegrees1 Scale &Degrees" }));
