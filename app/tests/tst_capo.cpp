@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 QAction *capoItem(TfrmGuitar &window, int fret)
@@ -403,31 +405,47 @@ void TestCapo::theDiagramSentenceBeginsWithTheCapo()
 }
 
 // A bar across the six strings just behind the capo's fret wire, and the neck from the nut to it
-// darker than without a capo.
+// darker than without a capo; the bar in whole device pixels on a denser screen too.
 void TestCapo::theCapoIsDrawnAcrossTheStrings()
 {
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     QWidget *panel = window.controls().PanelScale;
     const QImage before = grab(panel);
+    const qreal ratio = panel->devicePixelRatioF();
+    const auto at = [ratio](QPoint logical) {
+        return QPoint(int((logical.x() + 0.5) * ratio), int((logical.y() + 0.5) * ratio));
+    };
 
     chooseCapo(window, 2);
     const QImage with = grab(panel);
     // Fret 2's markers span 95 to 127, fret 3's begin at 132: the wire lies at 130, and the
-    // bar just before it, right of fret 2's dots (107 to 115).
-    const int barX = 126;
+    // bar (123 to 128, rows 74 to 167) just before it, right of fret 2's dots (107 to 115).
     for (int y : { 78, 88, 120, 153, 164 }) {
-        const QColor bar = with.pixelColor(barX, y);
+        const QColor bar = with.pixelColor(at(QPoint(126, y)));
         QVERIFY2(bar.lightness() < 60, qPrintable(QStringLiteral("y %1").arg(y)));
     }
     // Behind it, up to fret 1's wire at 92, darker; from fret 2's dots on, as before.
-    for (QPoint at : { QPoint(70, 95), QPoint(88, 133), QPoint(30, 146) })
-        QVERIFY(with.pixelColor(at).lightness() < before.pixelColor(at).lightness());
-    for (QPoint at : { QPoint(111, 133), QPoint(150, 95), QPoint(300, 133), QPoint(600, 146) })
-        QCOMPARE(with.pixelColor(at), before.pixelColor(at));
+    for (QPoint point : { QPoint(70, 95), QPoint(88, 133), QPoint(30, 146) })
+        QVERIFY(with.pixelColor(at(point)).lightness() < before.pixelColor(at(point)).lightness());
+    for (QPoint point : { QPoint(111, 133), QPoint(150, 95), QPoint(300, 133), QPoint(600, 146) })
+        QCOMPARE(with.pixelColor(at(point)), before.pixelColor(at(point)));
     // The string letters stay as they were.
-    const QRect letters(2, 78, 10, 86);
+    const QRect letters(at(QPoint(2, 78)), at(QPoint(11, 163)));
     QCOMPARE(with.copy(letters), before.copy(letters));
+
+    // Sharp: inside its edges the bar is only the capo's three greys, no blend with the wood.
+    const QList<QRgb> greys { qRgb(38, 38, 42), qRgb(96, 96, 104), qRgb(16, 16, 18) };
+    const QRect bar(QPoint(int(std::ceil(123 * ratio)), int(std::ceil(75 * ratio))),
+        QPoint(int(std::floor(129 * ratio)) - 1, int(std::floor(167 * ratio)) - 1));
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        for (int x = bar.left(); x <= bar.right(); ++x)
+            QVERIFY2(greys.contains(with.pixel(x, y)),
+                qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+    QVERIFY(!greys.contains(with.pixel(bar.left() - 1, bar.center().y())));
+    // (Past the right edge by two, as an edge between device pixels may round either way.)
+    QVERIFY(!greys.contains(with.pixel(bar.right() + 2, bar.center().y())));
 }
 
 // The neck with the capo and a scale shows exactly the mirror image of the right-handed one.
