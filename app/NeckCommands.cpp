@@ -26,6 +26,7 @@ void TfrmGuitar::scaleControl(int key)
     m_neck->showScale(key);
     m_shownScale = ShownScale { ui.cmbScales->currentIndex(), key };
     updateSoundCommands();
+    updateScaleLine();
 }
 
 void TfrmGuitar::altScaleControl(int key)
@@ -38,6 +39,17 @@ void TfrmGuitar::altScaleControl(int key)
     m_neck->showScaleInAlternateTuning(key);
     m_shownScale = ShownScale { ui.cmbScales->currentIndex(), key };
     updateSoundCommands();
+    updateScaleLine();
+}
+
+void TfrmGuitar::updateScaleLine()
+{
+    const QString line = m_neck->spelledScaleLine();
+    // With labels off the status bar keeps what the print commands left there.
+    if (line.isEmpty() && !m_statusShowsScaleLine)
+        return;
+    ui.StatusBar1->setPanelText(0, line);
+    m_statusShowsScaleLine = !line.isEmpty();
 }
 
 void TfrmGuitar::Button1Click(QObject *)

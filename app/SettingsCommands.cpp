@@ -1,5 +1,5 @@
-// The Settings menu's choices for the run: the left-handed view, the tuning
-// presets and the capo. Nothing of them is kept after the program ends.
+// The Settings menu's choices for the run: the left-handed view, the note labels, the
+// tuning presets and the capo. Nothing of them is kept after the program ends.
 
 #include "flMainForm.h"
 
@@ -87,6 +87,17 @@ void TfrmGuitar::LeftHanded1Click(QObject *)
     const bool mirrored = ui.LeftHanded1->isChecked();
     m_neck->setMirrored(mirrored);
     m_chords->setMirrored(mirrored);
+}
+
+void TfrmGuitar::NoteLabelsClick(QObject *Sender)
+{
+    if (Sender == ui.NoteLabelsNames1)
+        m_neck->setNoteLabels(NoteLabels::Names);
+    else if (Sender == ui.NoteLabelsDegrees1)
+        m_neck->setNoteLabels(NoteLabels::Degrees);
+    else if (Sender == ui.NoteLabelsNone1)
+        m_neck->setNoteLabels(NoteLabels::None);
+    updateScaleLine();
 }
 
 void TfrmGuitar::tuningPresetClick(std::size_t preset)

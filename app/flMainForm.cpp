@@ -66,6 +66,8 @@ void TfrmGuitar::connectControls()
     connect(ui.About1, &QAction::triggered, this, [this] { About1Click(ui.About1); });
     connect(
         ui.LeftHanded1, &QAction::triggered, this, [this] { LeftHanded1Click(ui.LeftHanded1); });
+    for (QAction *labels : ui.NoteLabelsGroup1->actions())
+        connect(labels, &QAction::triggered, this, [this, labels] { NoteLabelsClick(labels); });
     makeTuningPresetItems();
     makeCapoItems();
     connect(ui.Print1, &QAction::triggered, this, [this] { Print1Click(ui.Print1); });
@@ -97,10 +99,12 @@ void TfrmGuitar::FormCreate(QObject *)
 void TfrmGuitar::btnClearFretsClick(QObject *Sender)
 {
     ui.fldKey->clear();
-    if (Sender == ui.btnClearFrets)
+    if (Sender == ui.btnClearFrets) {
         m_neck->clear();
-    else if (Sender == ui.btnClearChords)
+        updateScaleLine();
+    } else if (Sender == ui.btnClearChords) {
         m_chords->clear();
+    }
     // A retune (no sender) leaves the lit markers, but no longer the scale they showed.
     if (Sender != ui.btnClearChords)
         m_shownScale.reset();
@@ -111,6 +115,7 @@ void TfrmGuitar::btnClearFretsClick(QObject *Sender)
 
 void TfrmGuitar::setStatusText(const QString &text)
 {
+    m_statusShowsScaleLine = false;
     ui.StatusBar1->setPanelText(0, text);
 }
 

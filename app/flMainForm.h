@@ -52,8 +52,10 @@ public:
     void setStringLetter(int string, const QString &letter) override;
     void setTuningText(const QString &text) override;
 
-    // The left-handed view, the tuning presets and the capo (SettingsCommands.cpp).
+    // The left-handed view, the note labels, the tuning presets and the capo
+    // (SettingsCommands.cpp).
     void LeftHanded1Click(QObject *Sender);
+    void NoteLabelsClick(QObject *Sender);
     // By index in the preset table; "Standard" is "Reset Standard".
     void tuningPresetClick(std::size_t preset);
     // The capo for the rest of the run: on fret 1 to highestCapoFret, or none (0), as the
@@ -104,6 +106,9 @@ public:
     // What the print unit needs of the window: the area it copies, the progress text.
     QWidget *clientArea() const { return ui.client; }
     void setStatusText(const QString &text);
+    // The spelled scale on the neck while labels are on (NeckCommands.cpp): written when a
+    // scale is shown or the labels change, emptied with the neck; other texts stay.
+    void updateScaleLine();
 
     // The controls of the design by name, to read them and to act on them as a
     // user would; other units change the window through its operations.
@@ -152,6 +157,8 @@ private:
     // A Sound menu command was given while the sound was still loading.
     bool m_soundCommandWaiting = false;
     bool m_soundUnavailableTold = false;
+    // The status bar shows the spelled scale, not a text of the print commands.
+    bool m_statusShowsScaleLine = false;
     // Where the last export went, for the next one.
     QString m_exportFolder;
 

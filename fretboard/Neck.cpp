@@ -3,6 +3,7 @@
 #include "Music.h"
 #include "NeckCapo.h"
 #include "NeckFocus.h"
+#include "NeckLabels.h"
 #include "SoundingPitch.h"
 #include "TextConversion.h"
 #include "flCapo.h"
@@ -83,7 +84,7 @@ Neck::Neck(const NeckControls &controls)
         m_controls.scales->addItem(qstr(name));
     m_controls.scales->setCurrentIndex(-1);
 
-    m_focus = new NeckFocus(m_markers, m_controls.panel);
+    m_focus = new NeckFocus(m_markers, m_spelling, m_controls.panel);
     connect(m_focus, &NeckFocus::activated, this, &Neck::doubleClicked);
     connect(m_focus, &NeckFocus::pressed, this, &Neck::clicked);
     m_mirror.add(m_controls.picture);
@@ -99,8 +100,33 @@ Neck::Neck(const NeckControls &controls)
 void Neck::setMirrored(bool mirrored)
 {
     m_mirror.setMirrored(mirrored);
+    if (m_labels)
+        m_labels->update();
     if (m_capoView)
         m_capoView->place(m_capo, m_mirror);
+}
+
+void Neck::setNoteLabels(NoteLabels labels)
+{
+    if (labels == m_spelling.labels())
+        return;
+    m_spelling.setLabels(labels);
+    if (!m_labels && m_spelling.labelsOn()) {
+        m_labels = new NeckLabels(m_markers, m_spelling, m_controls.picture);
+        // Over the markers, under the scale controls and the focus ring.
+        if (m_controls.markersBelow)
+            m_labels->stackUnder(m_controls.markersBelow);
+    }
+    if (m_labels)
+        m_labels->setVisible(m_spelling.labelsOn());
+    labelsChanged();
+}
+
+void Neck::labelsChanged()
+{
+    if (m_labels)
+        m_labels->update();
+    m_focus->markersChanged();
 }
 
 void Neck::setCapo(int fret)
@@ -118,7 +144,7 @@ void Neck::setCapo(int fret)
         m_capoView->place(fret, m_mirror);
     putOutUnreachable();
     m_focus->setCapo(fret);
-    m_focus->markersChanged();
+    labelsChanged();
 }
 
 QString Neck::noScaleSelectedText()

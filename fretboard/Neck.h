@@ -6,6 +6,7 @@
 
 #include "MirroredGroup.h"
 #include "NeckGrid.h"
+#include "NeckSpelling.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class NeckCapo;
 class NeckFocus;
+class NeckLabels;
 class QWidget;
 class TMusic;
 struct NeckTuning;
@@ -41,8 +43,6 @@ class TfrmGuitar;
 }
 // The scale area's controls in the main window's design.
 NeckControls neckControlsOf(const Ui::TfrmGuitar &design);
-
-using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
 
 class Neck : public QObject
 {
@@ -81,6 +81,13 @@ public:
     void showScale(int key);
     void showScaleInAlternateTuning(int key);
 
+    // Note names or scale degrees on the lit positions, spelled for the key, or none.
+    void setNoteLabels(NoteLabels labels);
+    NoteLabels noteLabels() const { return m_spelling.labels(); }
+    // The scale shown, spelled, while labels are on: "B♭ Major (Ionian mode): B♭ C D E♭ F G A".
+    QString spelledScaleLine() const { return m_spelling.scaleLine(); }
+    const NeckSpelling &spelling() const { return m_spelling; }
+
     // A capo on fret 1 to highestCapoFret, or none (0): drawn across the strings, and the
     // positions behind it out of reach: put out, never lit, deaf to clicks and skipped by
     // the keyboard. The markers keep their pitches: a capo changes no fretted note.
@@ -107,6 +114,8 @@ Q_SIGNALS:
 
 private:
     std::array<int, 12> showScaleHeader(int key);
+    void scaleLit(int scale, int key);
+    void labelsChanged();
     void lightByPitchGroups(const std::array<int, 12> &placed, int key);
     void lightByOwnPitch(const std::array<int, 12> &placed, int key);
     void putOutUnreachable();
@@ -115,7 +124,9 @@ private:
     NeckMarkers m_markers {};
     // The markers of each standard pitch, in the order the scale display sends to them.
     std::array<std::vector<TMusic *>, 12> m_pitchGroups;
-    NeckFocus *m_focus = nullptr; // owned by the panel
+    NeckSpelling m_spelling;
+    NeckFocus *m_focus = nullptr;   // owned by the panel
+    NeckLabels *m_labels = nullptr; // owned by the panel, made when labels are first turned on
     MirroredGroup m_mirror;
     std::unordered_map<const TMusic *, int> m_fretOf;
     int m_capo = 0;

@@ -28,9 +28,10 @@ struct NeckFocus::Heard
     std::array<QString, cellCount> descriptions;
 };
 
-NeckFocus::NeckFocus(const NeckMarkers &markers, QWidget *panel)
+NeckFocus::NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, QWidget *panel)
     : FocusRing(panel)
     , m_markers(markers)
+    , m_spelling(spelling)
 {
     setObjectName(QStringLiteral("neckFocus"));
     installNeckAccessibility();
@@ -83,9 +84,19 @@ QString NeckFocus::cellName(int string, int fret) const
     return neckCellName(string, fret, m_markers[string][fret]->Note());
 }
 
+NeckCellDescription NeckFocus::cellParts(int string, int fret) const
+{
+    NeckCellDescription description;
+    description.look = neckCellLook(*m_markers[string][fret]);
+    if (!description.look.isEmpty())
+        description.spelling = m_spelling.spokenText(string, fret);
+    description.behindCapo = behindCapo(fret);
+    return description;
+}
+
 QString NeckFocus::cellDescription(int string, int fret) const
 {
-    return neckCellDescription(*m_markers[string][fret], behindCapo(fret));
+    return cellParts(string, fret).text();
 }
 
 int NeckFocus::cellIndex(int string, int fret)
@@ -135,8 +146,10 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
         Q_EMIT pressed(m_markers[string][fret]);
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(),
-            neckCellToolTip(cellName(string, fret), cellDescription(string, fret)),
+        // The tooltip names the pitch by its sharp name alone, labels or not.
+        NeckCellDescription shown = cellParts(string, fret);
+        shown.spelling.clear();
+        QToolTip::showText(help->globalPos(), neckCellToolTip(cellName(string, fret), shown.text()),
             m_markers[string][fret]);
         return true;
     }

@@ -15,6 +15,8 @@
 #include <QString>
 #include <memory>
 
+struct NeckCellDescription;
+
 class NeckFocus : public FocusRing
 {
     Q_OBJECT
@@ -22,7 +24,8 @@ class NeckFocus : public FocusRing
 public:
     // Sits over the focus cell's marker, above everything else in the panel, and
     // lets every mouse event through to what lies under it.
-    NeckFocus(const NeckMarkers &markers, QWidget *panel);
+    // Screen readers hear each position's spelling from spelling while labels are on.
+    NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, QWidget *panel);
     ~NeckFocus() override;
 
     int focusString() const { return m_string; }
@@ -39,7 +42,8 @@ public:
     void setCapo(int fret);
     bool behindCapo(int fret) const;
 
-    // What a position is called and how it is lit now.
+    // What a position is called and how it is lit now; the description adds the
+    // position's spelling while labels are on.
     QString cellName(int string, int fret) const;
     QString cellDescription(int string, int fret) const;
 
@@ -67,6 +71,7 @@ protected:
     void focusArrived() override;
 
 private:
+    NeckCellDescription cellParts(int string, int fret) const;
     struct Heard;
 
     bool placeOf(const QObject *marker, int &string, int &fret) const;
@@ -79,6 +84,7 @@ private:
     void reportChanges();
 
     NeckMarkers m_markers;
+    const NeckSpelling &m_spelling;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
     int m_capo = 0;

@@ -22,6 +22,10 @@ inline constexpr int neckStringCount = 6;
 inline constexpr int neckFretCount = 23;
 inline constexpr int neckMarkerHeight = 9;
 
+class TMusic;
+// The neck's markers by string (low E first) and fret (0 = open).
+using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
+
 inline constexpr auto neckGrid = std::to_array<NeckCell>({
     // name, string, fret, left, width, top, standard pitch
     // fret 0

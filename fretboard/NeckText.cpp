@@ -36,14 +36,23 @@ QString neckPositionName(int string, int fret)
     return stringName(string) + QStringLiteral(", ") + neckFretName(fret);
 }
 
-QString neckCellDescription(const TMusic &marker, bool behindCapo)
+QString neckCellLook(const TMusic &marker)
+{
+    if (marker.brushStyle() != TShape::bsSolid)
+        return {};
+    if (marker.brushColor() == markerNavy)
+        return QStringLiteral("key note");
+    if (marker.brushColor() == QColor(Qt::white))
+        return QStringLiteral("in scale");
+    return {};
+}
+
+QString NeckCellDescription::text() const
 {
     QStringList parts;
-    if (marker.brushStyle() == TShape::bsSolid) {
-        if (marker.brushColor() == markerNavy)
-            parts << QStringLiteral("key note");
-        else if (marker.brushColor() == QColor(Qt::white))
-            parts << QStringLiteral("in scale");
+    for (const QString &part : { look, spelling }) {
+        if (!part.isEmpty())
+            parts << part;
     }
     if (behindCapo)
         parts << QStringLiteral("behind the capo");

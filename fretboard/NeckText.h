@@ -10,9 +10,20 @@ class TMusic;
 QString neckCellName(int string, int fret, int pitch);
 // "Low E string, fret 1": a position that does not sound, behind the capo.
 QString neckPositionName(int string, int fret);
-// Its parts joined by ", ": "key note" while the marker shows navy, "in scale" while it shows
-// white, nothing while hidden; then "behind the capo" for a position there. Empty for none.
-QString neckCellDescription(const TMusic &marker, bool behindCapo);
+// "key note" while the marker shows navy, "in scale" while it shows white, empty while hidden.
+QString neckCellLook(const TMusic &marker);
+
+// What screen readers hear of a position beside its name: the parts it has, in this
+// order, joined by ", ". A part added to what a position says takes its place here.
+struct NeckCellDescription
+{
+    QString look;            // "key note", "in scale"
+    QString spelling;        // "B flat, degree 1", while labels are on
+    bool behindCapo = false; // "behind the capo"
+
+    QString text() const;
+};
+
 // The name, with the description in brackets when there is one.
 QString neckCellToolTip(const QString &name, const QString &description);
 

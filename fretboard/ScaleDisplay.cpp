@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Music.h"
 #include "NeckFocus.h"
+#include "NeckLabels.h"
 #include "flScaleInf.h"
 #include "flUtils.h"
 
@@ -35,17 +36,20 @@ void Neck::clear()
         if (auto *marker = qobject_cast<TMusic *>(component))
             marker->Dispatch(message);
     }
-    m_focus->markersChanged();
+    m_spelling.cleared();
+    labelsChanged();
 }
 
 void Neck::showScale(int key)
 {
     lightByPitchGroups(showScaleHeader(key), key);
+    scaleLit(m_controls.scales->currentIndex(), key);
 }
 
 void Neck::showScaleInAlternateTuning(int key)
 {
     lightByOwnPitch(showScaleHeader(key), key);
+    scaleLit(m_controls.scales->currentIndex(), key);
 }
 
 void Neck::relightScale(int scale, int key)
@@ -59,6 +63,7 @@ void Neck::relightScale(int scale, int key)
         lightByPitchGroups(placed, key);
     else
         lightByOwnPitch(placed, key);
+    scaleLit(scale, key);
 }
 
 void Neck::lightByPitchGroups(const std::array<int, 12> &placed, int key)
@@ -94,6 +99,12 @@ void Neck::lightByOwnPitch(const std::array<int, 12> &placed, int key)
             marker->Dispatch(message);
     }
     m_focus->markersChanged();
+}
+
+void Neck::scaleLit(int scale, int key)
+{
+    m_spelling.scaleShown(scale, key, m_markers);
+    labelsChanged();
 }
 
 void Neck::putOutUnreachable()

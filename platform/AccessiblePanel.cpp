@@ -1,5 +1,6 @@
 #include "AccessiblePanel.h"
 
+#include "Overlay.h"
 #include "TPanel.h"
 #include "TShape.h"
 
@@ -57,7 +58,7 @@ QAccessibleInterface *panelFactory(const QString &className, QObject *object)
 
 bool isDecoration(const QWidget *control)
 {
-    if (qobject_cast<const TShape *>(control))
+    if (qobject_cast<const TShape *>(control) || qobject_cast<const Overlay *>(control))
         return true;
     const auto *label = qobject_cast<const QLabel *>(control);
     return label && label->text().isEmpty() && !label->pixmap().isNull();

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// A shape, or a label that shows a picture and no text.
+// A shape, an overlay, or a label that shows a picture and no text.
 bool isDecoration(const QWidget *control);
 
 // Lets every panel show assistive tools its controls without the decoration. The

@@ -1,12 +1,11 @@
 #include "TShape.h"
 
 #include "DevicePixels.h"
+#include "RoundShapes.h"
 
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <map>
-#include <tuple>
 
 TShape::TShape(QWidget *parent)
     : QWidget(parent)
@@ -54,70 +53,12 @@ void TShape::setPenColor(const QColor &color)
 
 namespace {
 
-// Whether pixel (x, y) of a side-by-side square lies inside the round shape.
-// Tested at pixel centres, so the shape is the same on all four sides.
-bool insideRoundShape(TShape::ShapeType shape, int side, int x, int y)
-{
-    const qreal px = x + 0.5;
-    const qreal py = y + 0.5;
-    // A circle is a rounded square whose corners take half the side.
-    const qreal radius = shape == TShape::stCircle ? side / 2.0 : side / 4.0;
-    const qreal cx = qBound(radius, px, side - radius);
-    const qreal cy = qBound(radius, py, side - radius);
-    const qreal dx = px - cx;
-    const qreal dy = py - cy;
-    // A little slack keeps the pixels that the curve just grazes.
-    return dx * dx + dy * dy <= (radius + 0.2) * (radius + 0.2);
-}
-
-// Circles and rounded squares are only a few pixels across: set their pixels
-// directly, crisp and symmetric, rather than leave them to the rasteriser's
-// rounding. The outline is the pixels within outlineWidth steps across or
-// down of the outside. An invalid colour leaves those pixels transparent. The
-// few looks in use are made once and shared.
+// Circles and rounded squares take the smaller side; a circle's corners take half of it.
 QImage roundShapeImage(
     TShape::ShapeType shape, int side, int outlineWidth, const QColor &fill, const QColor &outline)
 {
-    using Key = std::tuple<int, int, int, QRgb, bool, QRgb, bool>;
-    static std::map<Key, QImage> made;
-    const Key key { shape, side, outlineWidth, fill.rgba(), fill.isValid(), outline.rgba(),
-        outline.isValid() };
-    if (const auto found = made.find(key); found != made.end())
-        return found->second;
-
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < side && y < side && insideRoundShape(shape, side, x, y);
-    };
-    auto onEdge = [&](int x, int y) {
-        for (int dy = -outlineWidth; dy <= outlineWidth; ++dy) {
-            const int across = outlineWidth - qAbs(dy);
-            for (int dx = -across; dx <= across; ++dx) {
-                if (!inside(x + dx, y + dy))
-                    return true;
-            }
-        }
-        return false;
-    };
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            if (!inside(x, y))
-                continue;
-            const bool edge = onEdge(x, y);
-            const QColor &colour = edge && outline.isValid() ? outline : fill;
-            if (colour.isValid())
-                image.setPixelColor(x, y, colour);
-        }
-    }
-    made.emplace(key, image);
-    return image;
-}
-
-// On a denser screen the outline keeps its logical width in whole device pixels.
-int deviceOutlineWidth(qreal ratio)
-{
-    return qMax(1, qRound(ratio));
+    const qreal radius = shape == TShape::stCircle ? side / 2.0 : side / 4.0;
+    return roundedRectImage(QSize(side, side), radius, outlineWidth, fill, outline);
 }
 
 // A PDF or SVG file gets outlines and fills, which stay sharp at any size.

@@ -23,18 +23,6 @@ constexpr auto locrianDegrees = std::to_array({ 0, 1, 3, 5, 6, 8, 10 });        
 constexpr auto diminishedDegrees = std::to_array({ 0, 2, 3, 5, 6, 8, 9, 11 });  // 13
 constexpr auto enigmaticDegrees = std::to_array({ 0, 1, 4, 6, 8, 10, 11 });     // 14
 
-// Semitones in one word of a step text, 0 for a word that is none.
-constexpr int stepSize(std::string_view word)
-{
-    if (word == "semitone" || word == "semitn")
-        return 1;
-    if (word == "tone")
-        return 2;
-    if (word == "tone+semitone" || word == "tone+semitn")
-        return 3;
-    return 0;
-}
-
 // True when the degrees climb from the key exactly as the step text says, one
 // degree per word, and the last step reaches the octave.
 template <std::size_t N>
@@ -46,9 +34,9 @@ constexpr bool stepsMatch(const std::array<int, N> &degrees, std::string_view st
         const std::size_t space = steps.find(' ');
         const std::string_view word = steps.substr(0, space);
         steps = space == std::string_view::npos ? std::string_view() : steps.substr(space + 1);
-        if (degree >= N || degrees[degree] != semitones || stepSize(word) == 0)
+        if (degree >= N || degrees[degree] != semitones || stepSemitones(word) == 0)
             return false;
-        semitones += stepSize(word);
+        semitones += stepSemitones(word);
         ++degree;
     }
     return degree == N && semitones == pitchClassCount;

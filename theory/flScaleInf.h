@@ -52,6 +52,18 @@ inline constexpr auto scaleStepTexts = std::to_array<std::string_view>({
 
 static_assert(scaleNames.size() == scaleCount && scaleStepTexts.size() == scaleCount);
 
+// Semitones in one word of a step text, 0 for a word that is none.
+constexpr int stepSemitones(std::string_view word)
+{
+    if (word == "semitone" || word == "semitn")
+        return 1;
+    if (word == "tone")
+        return 2;
+    if (word == "tone+semitone" || word == "tone+semitn")
+        return 3;
+    return 0;
+}
+
 // Element i is 1 when the note i semitones above a key belongs to a scale.
 using ScaleMask = std::array<int, pitchClassCount>;
 

@@ -10,6 +10,7 @@
 #include "Music.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -170,6 +171,8 @@ private Q_SLOTS:
     void everyPositionIsNamedForItsStringFretAndNote();
     void namesFollowTheTuning();
     void descriptionsSayHowPositionsAreLit();
+    void descriptionsAddTheSpellingWhileLabelsAreOn_data();
+    void descriptionsAddTheSpellingWhileLabelsAreOn();
     void chordPositionsReadTheDiagrams_data();
     void chordPositionsReadTheDiagrams();
     void fieldsAreNamedForTheirCaptions_data();
@@ -290,6 +293,57 @@ void TestAccessibility::descriptionsSayHowPositionsAreLit()
     window.controls().btnClearFrets->click();
     for (int index = 0; index < 138; ++index)
         QCOMPARE(neckTable(window)->child(index)->text(QAccessible::Description), QString());
+}
+
+void TestAccessibility::descriptionsAddTheSpellingWhileLabelsAreOn_data()
+{
+    QTest::addColumn<QString>("labels");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<int>("keyFret"); // on the low E string
+    QTest::addColumn<int>("fret");    // of the position read, on the low E string
+    QTest::addColumn<QString>("description");
+    QTest::newRow("A# major, the key")
+        << "NoteLabelsNames1"
+        << "Major (Ionian mode)" << 6 << 6 << "key note, B flat, degree 1";
+    QTest::newRow("C natural minor, its third")
+        << "NoteLabelsDegrees1"
+        << "Natural Minor (Aeolian mode)" << 8 << 11 << "in scale, E flat, degree flat 3";
+    QTest::newRow("G# harmonic minor, its seventh")
+        << "NoteLabelsNames1"
+        << "Harmonic Minor" << 4 << 3 << "in scale, F double sharp, degree 7";
+    QTest::newRow("A# major, not in it") << "NoteLabelsNames1"
+                                         << "Major (Ionian mode)" << 6 << 7 << "";
+}
+
+// While labels are on, each lit position also says its spelled name and degree; the screen
+// reader hears of the change when the labels are turned on or off.
+void TestAccessibility::descriptionsAddTheSpellingWhileLabelsAreOn()
+{
+    QFETCH(QString, labels);
+    QFETCH(QString, scale);
+    QFETCH(int, keyFret);
+    QFETCH(int, fret);
+    QFETCH(QString, description);
+
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    QAccessibleTableInterface *table = neckTable(window)->tableInterface();
+    choose(window.controls().cmbScales, scale);
+    doubleClick(window.neck().markers()[0][std::size_t(keyFret)]);
+    const QString look = description.section(QStringLiteral(", "), 0, 0);
+    QCOMPARE(table->cellAt(5, fret)->text(QAccessible::Description), look);
+
+    heard().clear();
+    window.findChild<QAction *>(labels)->trigger();
+    QCOMPARE(table->cellAt(5, fret)->text(QAccessible::Description), description);
+    QCoreApplication::processEvents();
+    const QList<Heard> changed = heardOf(QAccessible::DescriptionChanged);
+    QVERIFY(changed.size() >= 60);
+    for (const Heard &event : changed)
+        QVERIFY2(event.description.contains(QLatin1String(", degree ")), qPrintable(event.name));
+
+    window.controls().NoteLabelsNone1->trigger();
+    QCOMPARE(table->cellAt(5, fret)->text(QAccessible::Description), look);
 }
 
 void TestAccessibility::chordPositionsReadTheDiagrams_data()

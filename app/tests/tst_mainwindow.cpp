@@ -394,7 +394,15 @@ void TestMainWindow::menusAsDesigned()
             "CopyChords1 Copy C&hord Area", "shortcut Ctrl+Shift+C" }));
     QCOMPARE(itemsOfMenu("Settings1"),
         QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts", "N2 -",
-            "LeftHanded1 &Left-Handed", "TuningPresets1 Tuning &Presets", "Capo1 &Capo" }));
+            "LeftHanded1 &Left-Handed", "NoteLabels1 N&ote Labels",
+            "TuningPresets1 Tuning &Presets", "Capo1 &Capo" }));
+    QCOMPARE(itemsOfMenu("NoteLabels1"),
+        QStringList({ "NoteLabelsNone1 N&one", "NoteLabelsNames1 &Note Names",
+            "NoteLabelsDegrees1 Scale &Degrees" }));
+    // One of the three at a time, None at every start.
+    QVERIFY(window.controls().NoteLabelsGroup1->isExclusive());
+    QCOMPARE(
+        window.controls().NoteLabelsGroup1->checkedAction(), window.controls().NoteLabelsNone1);
     QCOMPARE(itemsOfMenu("TuningPresets1"),
         QStringList({ "TuningPreset1 Standard (E A D G B E)", "TuningPreset2 Drop D (D A D G B E)",
             "TuningPreset3 Double Drop D (D A D G B D)", "TuningPreset4 DADGAD (D A D G A D)",

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void printedPicture();
     void aChangedViewPrintsWhatIsShown_data();
     void aChangedViewPrintsWhatIsShown();
+    void noteLabelsPrintAsShown();
 
     void optionsDialog_data();
     void optionsDialog();
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void cancelPrintsNothing();
     void statusTextWhilePrinting_data();
     void statusTextWhilePrinting();
+    void scaleLineGivesWayToPrinting();
 
     void serviceNotRunning_data();
     void serviceNotRunning();
@@ -317,6 +319,34 @@ void TestPrinting::aChangedViewPrintsWhatIsShown()
                        .arg(toShown)));
 }
 
+// The labels on the neck are printed as they are shown, and the page is told apart from
+// one without them.
+void TestPrinting::noteLabelsPrintAsShown()
+{
+    TfrmGuitar &window = m_forms->guitar();
+    lightUp(window);
+    const QRect source = sourceRect(PrintRegion::Scale).toQRect();
+    const QImage plain = window.controls().client->grab(source).toImage();
+    window.controls().NoteLabelsNames1->trigger();
+    const QImage labelled = window.controls().client->grab(source).toImage();
+    QVERIFY(labelled != plain);
+
+    Answers answers;
+    answers.onOptions = pressPrint;
+    runCommand(window.controls().Print1, answers);
+    QCOMPARE(answers.messages, QStringList());
+    QCOMPARE(pageCount(pdf()), 1);
+    const QImage page = renderPage(pdf(), 60);
+    const QImage printed = page.copy(inkBounds(page));
+    const double toShown = pictureDifference(printed, labelled);
+    const double toPlain = pictureDifference(printed, plain);
+    QVERIFY2(toShown < 10, qPrintable(QString::number(toShown)));
+    QVERIFY2(toPlain > 1.5 * toShown,
+        qPrintable(QStringLiteral("%1 from the plain neck, %2 from the labelled one")
+                       .arg(toPlain)
+                       .arg(toShown)));
+}
+
 void TestPrinting::optionsDialog_data()
 {
     QTest::addColumn<QString>("item");
@@ -489,6 +519,32 @@ void TestPrinting::statusTextWhilePrinting()
     QCOMPARE(seen, QStringList { progress });
     QCOMPARE(statusText(), QString());
     QVERIFY(QFile::exists(pdf()));
+}
+
+// The spelled scale in the status bar gives way to the print command's progress text, the
+// bar is empty after the page is sent, and the line comes back with the next scale shown.
+void TestPrinting::scaleLineGivesWayToPrinting()
+{
+    TfrmGuitar &window = m_forms->guitar();
+    window.controls().NoteLabelsDegrees1->trigger();
+    lightUp(window);
+    const QString line = QStringLiteral("C Major (Ionian mode): C D E F G A B");
+    QCOMPARE(statusText(), line);
+
+    Answers cancelled;
+    runCommand(window.controls().Print1, cancelled);
+    QCOMPARE(statusText(), line);
+
+    QStringList seen;
+    Printer().setBeginDocHook([&seen] { seen << statusText(); });
+    Answers answers;
+    answers.onOptions = pressPrint;
+    runCommand(window.controls().Print1, answers);
+    QCOMPARE(seen, QStringList { QStringLiteral("Printing Scale...") });
+    QCOMPARE(statusText(), QString());
+
+    doubleClick(window.neck().markers()[0][8]);
+    QCOMPARE(statusText(), line);
 }
 
 void TestPrinting::serviceNotRunning_data()

@@ -42,6 +42,8 @@ done
 [ "$checked" -gt 0 ] || fail "found no shared libraries in $binary"
 echo "the $checked libraries the program links all come from packages it depends on"
 grep -qx fonts-liberation2 <<<"$dependencies" || fail "the package does not bring the window font"
+grep -qx fonts-dejavu-core <<<"$dependencies" \
+    || fail "the package does not bring the font of the note labels' flat and sharp signs"
 grep -qx libqt6svg6 <<<"$dependencies" || fail "the package does not bring Qt SVG for SVG drawings"
 # Sound is opened on first use, so the dependency scan cannot see it.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')

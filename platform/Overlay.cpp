@@ -1,0 +1,8 @@
+#include "Overlay.h"
+
+Overlay::Overlay(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
