@@ -536,7 +536,8 @@ void TestPrinting::scaleLineGivesWayToPrinting()
     QCOMPARE(statusText(), line);
 
     QStringList seen;
-    Printer().setBeginDocHook([&seen] { seen << statusText(); });
+    QObject watching;
+    connect(&Printer(), &TPrinter::documentBegun, &watching, [&seen] { seen << statusText(); });
     Answers answers;
     answers.onOptions = pressPrint;
     runCommand(window.controls().Print1, answers);
