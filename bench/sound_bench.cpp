@@ -1,10 +1,10 @@
 // Sound as a listener gets it, through a private PulseAudio server's null sink recorded off its
 // monitor. Run by bench/run, which keeps cores busy around some runs:
-//   sound_bench latency [LATENCY_MS [REALTIME]]   a fresh player: its first play, then later
+//   sound_bench latency [BUFFER_MS [REALTIME]]   a fresh player: its first play, then later
 //                                                  plays
 //       first <ms>                      request to first sound, loading and connecting included
 //       later <ms>                      median of the later plays, the stream open
-//   sound_bench dropouts [LATENCY_MS [REALTIME]]  Play Scale (C major) and an A major strum,
+//   sound_bench dropouts [BUFFER_MS [REALTIME]]  Play Scale (C major) and an A major strum,
 //                                                  three of each
 //       scale <dropouts> <seconds>      silences of 2 ms or more between first and last sound,
 //       strum <dropouts> <seconds>      and the seconds of sound they were counted in
@@ -12,7 +12,7 @@
 //   sound_bench rest                   CPU seconds at rest, 30 s before any play and 30 s after
 //       before <program> <server>       one (from when its chord has rung out)
 //       after <program> <server>
-// LATENCY_MS (0: the program's own) replaces the player's buffering, to find where sound starts
+// BUFFER_MS (0: the program's own) replaces the player's buffering, to find where sound starts
 // to break up; REALTIME its real-time priority (0: none, as for a user without the right to it).
 
 #include "ChordNotes.h"
@@ -47,11 +47,11 @@ constexpr int lowE = 40;
 
 int realtimePriority = -1;
 
-SynthSetup setupWith(int latencyMs)
+SynthSetup setupWith(int bufferMs)
 {
     SynthSetup setup;
-    if (latencyMs > 0)
-        setup.latencyMs = latencyMs;
+    if (bufferMs > 0)
+        setup.bufferMs = bufferMs;
     if (realtimePriority >= 0)
         setup.realtimePriority = realtimePriority;
     return setup;
@@ -91,10 +91,10 @@ double medianOfLaterPlays(MonitorRecorder &recorder, SoundPlayer &player)
     return later[later.size() / 2];
 }
 
-int latency(PulseFixture &pulse, int latencyMs)
+int latency(PulseFixture &pulse, int bufferMs)
 {
     MonitorRecorder &recorder = pulse.recorder();
-    SoundPlayer player(setupWith(latencyMs));
+    SoundPlayer player(setupWith(bufferMs));
     const double first = timedPlay(recorder, player);
     const double later = first < 0 ? -1 : medianOfLaterPlays(recorder, player);
     if (later < 0) {
@@ -128,10 +128,10 @@ bool countTake(MonitorRecorder &recorder, const std::function<void()> &play, Cou
     return true;
 }
 
-int dropoutCounts(PulseFixture &pulse, int latencyMs)
+int dropoutCounts(PulseFixture &pulse, int bufferMs)
 {
     MonitorRecorder &recorder = pulse.recorder();
-    SoundPlayer player(setupWith(latencyMs));
+    SoundPlayer player(setupWith(bufferMs));
     // The first play sets the player up; only plays with the stream open are counted.
     if (timedPlay(recorder, player) < 0) {
         std::fprintf(stderr, "nothing was heard: %s\n", qPrintable(player.unavailableReason()));
@@ -208,7 +208,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1);
-    const int latencyMs = arguments.value(2).toInt();
+    const int bufferMs = arguments.value(2).toInt();
     // -1: the program's own.
     realtimePriority = arguments.value(3, QStringLiteral("-1")).toInt();
     PulseFixture pulse;
@@ -219,11 +219,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (mode == QLatin1String("latency"))
-        return latency(pulse, latencyMs);
+        return latency(pulse, bufferMs);
     if (mode == QLatin1String("dropouts"))
-        return dropoutCounts(pulse, latencyMs);
+        return dropoutCounts(pulse, bufferMs);
     if (mode == QLatin1String("rest"))
         return rest(pulse);
-    std::fprintf(stderr, "usage: sound_bench latency|dropouts [LATENCY_MS [REALTIME]] | rest\n");
+    std::fprintf(stderr, "usage: sound_bench latency|dropouts [BUFFER_MS [REALTIME]] | rest\n");
     return 2;
 }

@@ -91,12 +91,7 @@ PulseOutput::~PulseOutput()
     // main loop's thread never blocks on it.
     if (m_running)
         m_api.pa_threaded_mainloop_lock(m_mainloop);
-    if (m_stream) {
-        m_api.pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        m_api.pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        m_api.pa_stream_disconnect(m_stream);
-        m_api.pa_stream_unref(m_stream);
-    }
+    closeStream();
     if (m_context) {
         m_api.pa_context_set_state_callback(m_context, nullptr, nullptr);
         m_api.pa_context_disconnect(m_context);
@@ -107,6 +102,26 @@ PulseOutput::~PulseOutput()
         m_api.pa_threaded_mainloop_stop(m_mainloop);
     }
     m_api.pa_threaded_mainloop_free(m_mainloop);
+}
+
+void PulseOutput::startAfresh(const std::function<void()> &change)
+{
+    if (!m_running) {
+        change();
+        return;
+    }
+    // The main loop's thread renders only under this lock, and holds it no longer than one
+    // request takes to render; the server is not waited on.
+    m_api.pa_threaded_mainloop_lock(m_mainloop);
+    change();
+    // A new stream in place of the old one: what the old one held goes with it, and the new one
+    // starts with what `change` left in the synthesizer. (Flushing the old stream would do the
+    // same on paper, but was seen to stall the sink's monitor for seconds.)
+    if (m_stream && m_api.pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        closeStream();
+        openStream(m_context);
+    }
+    m_api.pa_threaded_mainloop_unlock(m_mainloop);
 }
 
 void PulseOutput::setPhase(Phase phase, const std::string &error)
@@ -150,17 +165,30 @@ void PulseOutput::openStream(pa_context *context)
     }
     m_api.pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
     m_api.pa_stream_set_write_callback(m_stream, &PulseOutput::writeRequested, this);
-    // The latency asked for is the whole way to the ear, sink included; the server asks for
-    // more in small pieces, so the buffer stays nearly full.
+    // A large buffer at the server, which a stall of the machine drains without a gap, and a
+    // short way from it to the ear: with early requests the sink holds a piece only. The first
+    // piece starts the stream, the rest of the buffer follows in the same breath.
+    const uint32_t piece = bytesFor(m_settings.requestMs, m_settings.sampleRate);
     pa_buffer_attr buffer {};
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = bytesFor(m_settings.latencyMs, m_settings.sampleRate);
-    buffer.prebuf = uint32_t(-1);
-    buffer.minreq = bytesFor(m_settings.requestMs, m_settings.sampleRate);
+    buffer.tlength = bytesFor(m_settings.bufferMs, m_settings.sampleRate);
+    buffer.prebuf = piece;
+    buffer.minreq = piece;
     buffer.fragsize = uint32_t(-1);
-    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
+    const auto flags = pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS);
     if (m_api.pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
         setPhase(Phase::Failed, m_api.pa_strerror(m_api.pa_context_errno(context)));
+}
+
+void PulseOutput::closeStream()
+{
+    if (!m_stream)
+        return;
+    m_api.pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    m_api.pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    m_api.pa_stream_disconnect(m_stream);
+    m_api.pa_stream_unref(m_stream);
+    m_stream = nullptr;
 }
 
 void PulseOutput::streamChanged(pa_stream *stream, void *self)
@@ -180,32 +208,35 @@ void PulseOutput::streamChanged(pa_stream *stream, void *self)
     }
 }
 
-void PulseOutput::writeRequested(pa_stream *stream, std::size_t bytes, void *self)
+void PulseOutput::writeRequested(pa_stream *, std::size_t bytes, void *self)
 {
-    auto *output = static_cast<PulseOutput *>(self);
-    const PulseApi &api = output->m_api;
-    if (!output->m_priorityTried) {
-        output->m_priorityTried = true;
+    static_cast<PulseOutput *>(self)->write(bytes);
+}
+
+void PulseOutput::write(std::size_t bytes)
+{
+    if (!m_priorityTried) {
+        m_priorityTried = true;
         // Where the system grants it, the stream's thread is served before ordinary work, and a
         // busy machine cannot starve it; where it does not, nothing changes.
-        if (output->m_settings.realtimePriority > 0) {
+        if (m_settings.realtimePriority > 0) {
             sched_param priority {};
-            priority.sched_priority = output->m_settings.realtimePriority;
+            priority.sched_priority = m_settings.realtimePriority;
             pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority);
         }
     }
     while (bytes >= frameBytes) {
         void *data = nullptr;
         std::size_t size = bytes;
-        if (api.pa_stream_begin_write(stream, &data, &size) < 0 || !data)
+        if (m_api.pa_stream_begin_write(m_stream, &data, &size) < 0 || !data)
             return;
         size = std::min(size, bytes) / frameBytes * frameBytes;
         if (size == 0) {
-            api.pa_stream_cancel_write(stream);
+            m_api.pa_stream_cancel_write(m_stream);
             return;
         }
-        output->m_render(static_cast<float *>(data), int(size / frameBytes));
-        api.pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
+        m_render(static_cast<float *>(data), int(size / frameBytes));
+        m_api.pa_stream_write(m_stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= size;
     }
 }

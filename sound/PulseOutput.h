@@ -25,9 +25,9 @@ public:
     struct Settings
     {
         int sampleRate;
-        // Sound buffered between the render function and the ear, and the smallest piece the
-        // server asks for.
-        int latencyMs;
+        // Sound the server keeps in hand for the stream, and the pieces it asks for, of which
+        // it holds one between the stream and the ear.
+        int bufferMs;
         int requestMs;
         // Real-time scheduling for the stream's thread, where the system allows it; 0: none.
         int realtimePriority;
@@ -54,6 +54,7 @@ public:
     PulseOutput &operator=(const PulseOutput &) = delete;
 
     bool isLost() const override { return m_lost; }
+    void startAfresh(const std::function<void()> &change) override;
 
 private:
     enum class Phase
@@ -70,6 +71,8 @@ private:
     static void contextChanged(pa_context *context, void *self);
     static void streamChanged(pa_stream *stream, void *self);
     static void writeRequested(pa_stream *stream, std::size_t bytes, void *self);
+    void write(std::size_t bytes);
+    void closeStream();
 
     const PulseApi &m_api;
     Render m_render;

@@ -16,8 +16,8 @@ constexpr int channel = 0;
 // FluidSynth's own 0.2 is faint beside other programs; a six-string strum still peaks near
 // -9 dBFS here.
 constexpr double gain = 0.8;
-// The server asks for more sound in pieces this small, so its buffer stays nearly full.
-constexpr int requestMs = 10;
+// FluidSynth's own drivers cannot drop what they hold when a new play starts: they hold less.
+constexpr int driverBufferMs = 200;
 constexpr short velocity = 100;
 constexpr int fromAnySource = -1;
 constexpr int toAnyDestination = -1;
@@ -110,12 +110,12 @@ bool SynthEngine::startSynth(const SynthSetup &setup, std::string &failure)
         // Pinning the samples in memory needs a privilege most users lack, and gains nothing.
         m_api.fluid_settings_setint(m_settings, "synth.lock-memory", 0);
         m_api.fluid_settings_setnum(m_settings, "synth.gain", gain);
-        // For FluidSynth's own drivers: pieces of the requested size, as many as make up the
-        // latency asked for.
-        const int periodFrames = sampleRate * requestMs / 1000;
+        // For FluidSynth's own drivers: pieces of the requested size, as many as make up their
+        // buffer.
+        const int periodFrames = sampleRate * setup.requestMs / 1000;
         m_api.fluid_settings_setint(m_settings, "audio.period-size", periodFrames);
         m_api.fluid_settings_setint(
-            m_settings, "audio.periods", std::max(2, setup.latencyMs / requestMs));
+            m_settings, "audio.periods", std::max(2, driverBufferMs / setup.requestMs));
         m_api.fluid_settings_setint(m_settings, "audio.realtime-prio", setup.realtimePriority);
         m_synth = m_api.new_fluid_synth(m_settings);
     }
@@ -159,7 +159,7 @@ std::unique_ptr<SoundOutput> SynthEngine::openOutput(
             auto render = [&fluid, synth](float *samples, int frames) {
                 fluid.fluid_synth_write_float(synth, frames, samples, 0, 2, samples, 1, 2);
             };
-            const PulseOutput::Settings settings { sampleRate, setup.latencyMs, requestMs,
+            const PulseOutput::Settings settings { sampleRate, setup.bufferMs, setup.requestMs,
                 setup.realtimePriority };
             PulseOutput::Failure why = PulseOutput::Failure::None;
             auto output
@@ -219,14 +219,40 @@ SynthEngine::~SynthEngine()
 
 void SynthEngine::play(const std::vector<int> &notes, int spacingMs, int ringMs)
 {
-    stop();
+    startAfresh([&] {
+        endNotes();
+        scheduleNotes(notes, spacingMs, ringMs);
+    });
+}
+
+void SynthEngine::stop()
+{
+    startAfresh([this] { endNotes(); });
+}
+
+void SynthEngine::startAfresh(const std::function<void()> &change)
+{
+    if (m_output)
+        m_output->startAfresh(change);
+    else
+        change();
+}
+
+void SynthEngine::endNotes()
+{
+    m_api.fluid_sequencer_remove_events(m_sequencer, fromAnySource, toAnyDestination, ofAnyType);
+    m_api.fluid_synth_all_notes_off(m_synth, channel);
+}
+
+void SynthEngine::scheduleNotes(const std::vector<int> &notes, int spacingMs, int ringMs)
+{
     fluid_event_t *event = m_api.new_fluid_event();
     if (!event)
         return;
     m_api.fluid_event_set_source(event, fromAnySource);
     m_api.fluid_event_set_dest(event, m_synthClient);
-    const unsigned int now = m_api.fluid_sequencer_get_tick(m_sequencer);
-    unsigned int at = now;
+    // The sequencer's clock is the samples rendered: the first note is the next one rendered.
+    unsigned int at = m_api.fluid_sequencer_get_tick(m_sequencer);
     for (const int note : notes) {
         m_api.fluid_event_note(
             event, channel, static_cast<short>(note), velocity, static_cast<unsigned int>(ringMs));
@@ -234,12 +260,6 @@ void SynthEngine::play(const std::vector<int> &notes, int spacingMs, int ringMs)
         at += static_cast<unsigned int>(spacingMs);
     }
     m_api.delete_fluid_event(event);
-}
-
-void SynthEngine::stop()
-{
-    m_api.fluid_sequencer_remove_events(m_sequencer, fromAnySource, toAnyDestination, ofAnyType);
-    m_api.fluid_synth_all_notes_off(m_synth, channel);
 }
 
 std::vector<float> SynthEngine::render(int frames)

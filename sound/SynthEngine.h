@@ -44,7 +44,8 @@ public:
     bool outputLost() const { return m_output && m_output->isLost(); }
 
     // Ends the notes of the play before, then starts `notes` one after another, `spacingMs`
-    // apart, each sounding for `ringMs`.
+    // apart, each sounding for `ringMs`. Heard at once: the sound the output holds in hand
+    // (SynthSetup::bufferMs) is dropped.
     void play(const std::vector<int> &notes, int spacingMs, int ringMs);
     // Drops the notes still to come and releases those sounding.
     void stop();
@@ -55,6 +56,10 @@ public:
 private:
     SynthEngine() = default;
     bool startSynth(const SynthSetup &setup, std::string &failure);
+    // Runs `change` so that it is heard at once, not after the sound the output holds.
+    void startAfresh(const std::function<void()> &change);
+    void endNotes();
+    void scheduleNotes(const std::vector<int> &notes, int spacingMs, int ringMs);
 
     FluidSynthApi m_api;
     fluid_settings_t *m_settings = nullptr;

@@ -16,11 +16,14 @@ struct SynthSetup
     // offline.
     std::vector<std::string> audioDrivers { "pulseaudio", "alsa" };
     std::string pulseLibrary = "libpulse.so.0";
-    // Sound buffered on its way to the ear, as asked of the sound server, which gives about
-    // 110 ms from a play to the ear. Less and a busy machine tears the sound: the server's own
-    // thread can go unserved for a tenth of a second and more (see the README's sound figures);
-    // more and a click is heard later than the 120 ms aimed at.
-    int latencyMs = 200;
+    // Sound kept in hand at the sound server while a play sounds: the machine may stall this
+    // long before a dropout is heard (a busy virtual machine was seen to stall every thread,
+    // real-time ones included, for 300 ms; see the README's sound figures). A new play does not
+    // wait behind it: it starts on a new stream.
+    int bufferMs = 500;
+    // The sound server takes sound in pieces this small, and holds no more than one of them
+    // between the stream and the ear: a play is heard about this soon.
+    int requestMs = 40;
     // Real-time scheduling asked for the audio thread where the system allows it (as FluidSynth's
     // own drivers ask by default); 0: none. Without it, nothing changes but the odds of a
     // dropout on a very busy machine.
