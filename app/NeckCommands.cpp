@@ -56,6 +56,7 @@ void TfrmGuitar::Button2Click(QObject *)
 void TfrmGuitar::tuneStandard()
 {
     m_neck->tuneStandard();
+    tuningChanged();
 }
 
 void TfrmGuitar::tuneAltE(int offset)
@@ -96,4 +97,6 @@ void TfrmGuitar::setStringLetter(int string, const QString &letter)
 void TfrmGuitar::setTuningText(const QString &text)
 {
     m_neck->setTuningText(text);
+    // A retune ends with its tuning text.
+    tuningChanged();
 }

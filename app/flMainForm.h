@@ -15,8 +15,10 @@
 #include <vector>
 
 class ChordDiagrams;
+class ChordNameWindow;
 class Neck;
 class SoundPlayer;
+struct NeckTuning;
 class TMusic;
 
 class TfrmGuitar : public QMainWindow, public TuningTarget
@@ -75,6 +77,11 @@ public:
     void updateSoundCommands();
     const SoundPlayer &soundPlayer() const { return *m_sound; }
 
+    // Tools → Name a Chord (ChordNameCommands.cpp): opens the window, or brings it to the front.
+    void NameAChord1Click(QObject *Sender);
+    // The window once made; none before the command is first used.
+    ChordNameWindow *chordNamer() const { return m_chordNamer; }
+
     // Printing (PrintCommands.cpp).
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
@@ -100,6 +107,10 @@ private:
     // Plays for a Sound menu command: when there can be no sound, says why, once a run.
     void playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs);
     void tellSoundUnavailable();
+    void makeChordNamer();
+    // The strings were retuned: what is named follows.
+    void tuningChanged();
+    NeckTuning neckTuning() const;
 
     // What the display shows, as it was when it was drawn; the lists may have changed since.
     struct ShownScale
@@ -117,6 +128,7 @@ private:
     std::unique_ptr<Neck> m_neck;
     std::unique_ptr<ChordDiagrams> m_chords;
     std::unique_ptr<SoundPlayer> m_sound;
+    ChordNameWindow *m_chordNamer = nullptr; // a window of its own, owned by this one
     std::optional<ShownScale> m_shownScale;
     std::optional<ShownChord> m_shownChord;
     // A Sound menu command was given while the sound was still loading.

@@ -41,6 +41,7 @@ NeckControls neckControlsOf(const Ui::TfrmGuitar &ui)
 
 Neck::Neck(const NeckControls &controls)
     : m_controls(controls)
+    , m_marks(m_markers)
     , m_mirror(pictureMirrorSum(controls.picture))
 {
     for (const NeckCell &cell : neckGrid) {
@@ -50,7 +51,7 @@ Neck::Neck(const NeckControls &controls)
         marker->setShape(TShape::stCircle);
         marker->setNote(cell.standardPitch);
         marker->OnDblClick = [this](TMusic *sender) {
-            if (m_onDoubleClick)
+            if (m_onDoubleClick && !m_marking)
                 m_onDoubleClick(sender);
         };
         if (m_controls.markersBelow)
@@ -70,7 +71,7 @@ Neck::Neck(const NeckControls &controls)
         m_controls.scales->addItem(qstr(name));
     m_controls.scales->setCurrentIndex(-1);
 
-    m_focus = new NeckFocus(m_markers, m_controls.panel);
+    m_focus = new NeckFocus(m_markers, m_marks, m_controls.panel);
     m_focus->setOnActivate([this](TMusic *marker) {
         if (m_onDoubleClick)
             m_onDoubleClick(marker);
@@ -87,6 +88,18 @@ Neck::Neck(const NeckControls &controls)
     for (const auto &string : m_markers)
         for (TMusic *marker : string)
             m_mirror.add(marker);
+}
+
+void Neck::setMarking(bool marking)
+{
+    m_marking = marking;
+    m_focus->setMarking(marking);
+}
+
+void Neck::setMarks(const FrettedShape &marks)
+{
+    m_marks.setMarks(marks);
+    m_focus->markersChanged();
 }
 
 void Neck::setMirrored(bool mirrored)

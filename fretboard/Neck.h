@@ -6,6 +6,7 @@
 
 #include "MirroredGroup.h"
 #include "NeckGrid.h"
+#include "NeckMarks.h"
 
 #include <QString>
 #include <array>
@@ -38,8 +39,6 @@ class TfrmGuitar;
 }
 // The scale area's controls in the main window's design.
 NeckControls neckControlsOf(const Ui::TfrmGuitar &design);
-
-using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
 
 class Neck
 {
@@ -80,6 +79,13 @@ public:
     void showScale(int key);
     void showScaleInAlternateTuning(int key);
 
+    // Marking positions to name a chord: the marks show, a double-click shows no scale, Enter
+    // and Return on the neck do nothing, and Space asks for a mark (NeckFocus::markRequested).
+    void setMarking(bool marking);
+    bool isMarking() const { return m_marking; }
+    void setMarks(const FrettedShape &marks);
+    const NeckMarks &marks() const { return m_marks; }
+
     // The left-handed view: picture, string bars, letters and markers mirrored
     // about the neck picture's vertical centre line, the nut at the right.
     void setMirrored(bool mirrored);
@@ -95,5 +101,7 @@ private:
     std::function<void(TMusic *)> m_onDoubleClick;
     std::function<void(TMusic *)> m_onClick;
     NeckFocus *m_focus = nullptr; // owned by the panel
+    NeckMarks m_marks;
+    bool m_marking = false;
     MirroredGroup m_mirror;
 };

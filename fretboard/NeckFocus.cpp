@@ -5,8 +5,10 @@
 #include "NeckText.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QToolTip>
 #include <climits>
 
@@ -27,9 +29,10 @@ struct NeckFocus::Heard
     std::array<QString, cellCount> descriptions;
 };
 
-NeckFocus::NeckFocus(const NeckMarkers &markers, QWidget *panel)
+NeckFocus::NeckFocus(const NeckMarkers &markers, const NeckMarks &marks, QWidget *panel)
     : FocusRing(panel)
     , m_markers(markers)
+    , m_marks(marks)
 {
     setObjectName(QStringLiteral("neckFocus"));
     installNeckAccessibility();
@@ -56,7 +59,9 @@ void NeckFocus::setOnPress(std::function<void(TMusic *)> handler)
 void NeckFocus::activate(int string, int fret)
 {
     setFocusCell(string, fret);
-    if (m_onActivate)
+    if (m_marking)
+        Q_EMIT markRequested(m_string, m_fret);
+    else if (m_onActivate)
         m_onActivate(m_markers[m_string][m_fret]);
 }
 
@@ -67,7 +72,7 @@ QString NeckFocus::cellName(int string, int fret) const
 
 QString NeckFocus::cellDescription(int string, int fret) const
 {
-    return neckCellDescription(*m_markers[string][fret]);
+    return neckCellDescription(*m_markers[string][fret], m_marks.isMarked(string, fret));
 }
 
 int NeckFocus::cellIndex(int string, int fret)
@@ -112,6 +117,15 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
         setFocus(Qt::MouseFocusReason);
         if (m_onPress)
             m_onPress(m_markers[string][fret]);
+        // The second press of a double-click, by the rule Qt finds double-clicks with, marks
+        // nothing more: a double-click marks as one click does.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const bool secondPress = watched == m_lastPress.marker
+            && press->timestamp() - m_lastPress.timestamp
+                < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        m_lastPress = { secondPress ? nullptr : watched, press->timestamp() };
+        if (m_marking && !secondPress)
+            Q_EMIT markRequested(string, fret);
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
         const auto *help = static_cast<QHelpEvent *>(event);
         QToolTip::showText(help->globalPos(),
@@ -187,6 +201,10 @@ void NeckFocus::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Enter:
     case Qt::Key_Return:
+        wantRing(true);
+        if (!m_marking)
+            activate(m_string, m_fret);
+        break;
     case Qt::Key_Space:
         wantRing(true);
         activate(m_string, m_fret);

@@ -4,7 +4,8 @@
 // cell moves over the positions: Left and Right to the next marker toward that side
 // of the screen, Up and Down to the string drawn above or below, Home and End to the
 // open position and fret 22 of the string. Enter, Return and Space act on the focus
-// cell as a double-click on it does. A single click on a position moves the focus
+// cell as a double-click on it does; while positions are being marked, Space asks for a
+// mark there instead and Enter and Return do nothing. A single click on a position moves the focus
 // cell there and gives the neck the focus.
 //
 // The focus cell shows as a ring round its marker (see FocusRing).
@@ -23,7 +24,7 @@ class NeckFocus : public FocusRing
 public:
     // Sits over the focus cell's marker, above everything else in the panel, and
     // lets every mouse event through to what lies under it.
-    NeckFocus(const NeckMarkers &markers, QWidget *panel);
+    NeckFocus(const NeckMarkers &markers, const NeckMarks &marks, QWidget *panel);
     ~NeckFocus() override;
 
     int focusString() const { return m_string; }
@@ -35,9 +36,11 @@ public:
     // Called with the marker the user pressed the left mouse button on.
     void setOnPress(std::function<void(TMusic *)> handler);
 
+    void setMarking(bool marking) { m_marking = marking; }
+
     // Moves the focus cell there (and its ring, if shown).
     void setFocusCell(int string, int fret);
-    // Moves the focus cell there, then acts on it as Enter does.
+    // Moves the focus cell there, then acts on it as Space does.
     void activate(int string, int fret);
 
     // What a position is called and how it is lit now.
@@ -56,6 +59,10 @@ public:
     static int stringOfCell(int index);
     static int fretOfCell(int index);
 
+Q_SIGNALS:
+    // A click, Space, or a screen reader's action on a position while positions are being marked.
+    void markRequested(int string, int fret);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -72,6 +79,14 @@ private:
     void reportChanges();
 
     NeckMarkers m_markers;
+    const NeckMarks &m_marks;
+    bool m_marking = false;
+    struct Press
+    {
+        const QObject *marker = nullptr;
+        ulong timestamp = 0;
+    };
+    Press m_lastPress;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
     std::function<void(TMusic *)> m_onActivate;

@@ -4,6 +4,8 @@
 #include "NeckGrid.h"
 #include "flUtils.h"
 
+#include <QStringList>
+
 #include <array>
 #include <string_view>
 
@@ -30,7 +32,9 @@ QString neckCellName(int string, int fret, int pitch)
         + QString::fromStdString(pitchToNote(pitch));
 }
 
-QString neckCellDescription(const TMusic &marker)
+namespace {
+
+QString lookDescription(const TMusic &marker)
 {
     if (marker.brushStyle() != TShape::bsSolid)
         return {};
@@ -39,6 +43,18 @@ QString neckCellDescription(const TMusic &marker)
     if (marker.brushColor() == QColor(Qt::white))
         return QStringLiteral("in scale");
     return {};
+}
+
+} // namespace
+
+QString neckCellDescription(const TMusic &marker, bool marked)
+{
+    QStringList parts;
+    if (const QString look = lookDescription(marker); !look.isEmpty())
+        parts << look;
+    if (marked)
+        parts << QStringLiteral("marked");
+    return parts.join(QStringLiteral(", "));
 }
 
 QString neckCellToolTip(const QString &name, const QString &description)

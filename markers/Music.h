@@ -20,6 +20,8 @@ inline constexpr std::int32_t msgTranspose = 1426;
 inline constexpr std::int32_t keyFormOffset = 12;
 
 inline const QColor markerNavy = navy;
+// A position marked to be named as a chord: unlike the scale's white and navy.
+inline const QColor markerMarked { 230, 80, 0 };
 
 class TMusic : public TShape
 {

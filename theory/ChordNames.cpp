@@ -34,12 +34,6 @@ constexpr auto accidentals = std::to_array<std::string_view>({
     "x", // two above: no font at hand has the double sharp sign
 });
 
-// Pitch class (A = 0) of a MIDI note.
-int midiPitchClass(int midi)
-{
-    return (midi % pitchClassCount + 3) % pitchClassCount;
-}
-
 int toneCount(const ChordKind &kind)
 {
     return int(std::count(kind.makeup.begin(), kind.makeup.end(), ' ')) + 1;
@@ -150,6 +144,18 @@ std::vector<ChordName> chordNames(PitchClassSet pitchClasses, int bass)
     if (names.size() > mostChordNames)
         names.resize(mostChordNames);
     return names;
+}
+
+std::vector<int> shapeNotes(const NeckTuning &tuning, const FrettedShape &shape)
+{
+    std::vector<int> notes;
+    for (int string = 0; string < guitarStringCount; ++string) {
+        const int fret = shape[std::size_t(string)];
+        const int note = fret == notPlayed ? -1 : soundingMidi(tuning, string, fret);
+        if (note >= 0)
+            notes.push_back(note);
+    }
+    return notes;
 }
 
 std::vector<ChordName> chordNamesOfNotes(const std::vector<int> &midiNotes)

@@ -7,6 +7,8 @@
 // A chord kind's tones are written as the chord catalogue writes its makeups ("1st b3rd 5th"),
 // so the catalogue's 17 types are named from their own makeup texts.
 
+#include "FrettedShape.h"
+#include "SoundingPitch.h"
 #include "flChordInf.h"
 #include "flUtils.h"
 
@@ -18,6 +20,10 @@
 #include <vector>
 
 using PitchClassSet = std::bitset<pitchClassCount>;
+
+// The notes a shape sounds in a tuning, low E string first, as MIDI note numbers; a fret that
+// cannot sound there (behind the capo, off the neck) sounds nothing.
+std::vector<int> shapeNotes(const NeckTuning &tuning, const FrettedShape &shape);
 
 struct ChordKind
 {
