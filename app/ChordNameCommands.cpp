@@ -6,6 +6,7 @@
 
 #include "ChordDiagrams.h"
 #include "ChordNameWindow.h"
+#include "FrettedShape.h"
 #include "Music.h"
 #include "Neck.h"
 #include "NeckFocus.h"

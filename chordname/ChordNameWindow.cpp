@@ -68,6 +68,7 @@ ChordNameWindow::ChordNameWindow(QWidget *parent)
         each.problem->setPalette(palette);
         connect(each.field, &QLineEdit::textChanged, this, [this, string] { fieldEdited(string); });
     }
+    ui.lstNames->setAccessibleName(ui.lblNames->text());
     ui.shpMarked->setShape(TShape::stRoundSquare);
     ui.shpMarked->setBrushColor(markerMarked);
     connect(ui.btnShowInDiagrams, &QPushButton::clicked, this, &ChordNameWindow::showInDiagrams);

@@ -96,7 +96,7 @@ void Neck::setMarking(bool marking)
     m_focus->setMarking(marking);
 }
 
-void Neck::setMarks(const FrettedShape &marks)
+void Neck::setMarks(const StringFrets &marks)
 {
     m_marks.setMarks(marks);
     m_focus->markersChanged();

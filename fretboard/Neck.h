@@ -83,7 +83,7 @@ public:
     // and Return on the neck do nothing, and Space asks for a mark (NeckFocus::markRequested).
     void setMarking(bool marking);
     bool isMarking() const { return m_marking; }
-    void setMarks(const FrettedShape &marks);
+    void setMarks(const StringFrets &marks);
     const NeckMarks &marks() const { return m_marks; }
 
     // The left-handed view: picture, string bars, letters and markers mirrored

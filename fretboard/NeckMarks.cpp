@@ -2,20 +2,26 @@
 
 #include "Music.h"
 
+namespace {
+
+constexpr int noMark = -1;
+
+} // namespace
+
 NeckMarks::NeckMarks(const NeckMarkers &markers)
     : m_markers(markers)
 { }
 
-void NeckMarks::setMarks(const FrettedShape &marks)
+void NeckMarks::setMarks(const StringFrets &marks)
 {
     for (int string = 0; string < neckStringCount; ++string) {
         const std::size_t at = std::size_t(string);
-        const int fret = marks[at] >= 0 && marks[at] < neckFretCount ? marks[at] : notPlayed;
+        const int fret = marks[at] >= 0 && marks[at] < neckFretCount ? marks[at] : noMark;
         if (fret == m_marks[at])
             continue;
         m_marks[at] = fret;
         TShape *&square = m_squares[at];
-        if (fret == notPlayed) {
+        if (fret == noMark) {
             if (square)
                 square->hide();
             continue;
@@ -39,6 +45,6 @@ void NeckMarks::setMarks(const FrettedShape &marks)
 
 bool NeckMarks::isMarked(int string, int fret) const
 {
-    return string >= 0 && string < neckStringCount && fret != notPlayed
+    return string >= 0 && string < neckStringCount && fret >= 0
         && m_marks[std::size_t(string)] == fret;
 }

@@ -4,7 +4,6 @@
 // own over the position's marker, on top of a scale shown, which it leaves as it is. Nothing is
 // made until the first mark.
 
-#include "FrettedShape.h"
 #include "NeckGrid.h"
 
 #include <array>
@@ -14,6 +13,9 @@ class TShape;
 
 using NeckMarkers = std::array<std::array<TMusic *, neckFretCount>, neckStringCount>;
 
+// A fret per string, low E first; a string whose fret is off the neck (-1) has no mark.
+using StringFrets = std::array<int, neckStringCount>;
+
 class NeckMarks
 {
 public:
@@ -21,12 +23,12 @@ public:
     explicit NeckMarks(const NeckMarkers &markers);
 
     // Marks these frets; frets outside the neck mark nothing.
-    void setMarks(const FrettedShape &marks);
-    const FrettedShape &marks() const { return m_marks; }
+    void setMarks(const StringFrets &marks);
+    const StringFrets &marks() const { return m_marks; }
     bool isMarked(int string, int fret) const;
 
 private:
     const NeckMarkers &m_markers;
-    FrettedShape m_marks = unplayedShape;
+    StringFrets m_marks { -1, -1, -1, -1, -1, -1 };     // none
     std::array<TShape *, neckStringCount> m_squares {}; // owned by the marker they sit on
 };
