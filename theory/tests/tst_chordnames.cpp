@@ -1,26 +1,24 @@
 #include "ChordNames.h"
+#include "Fingering.h"
 
+#include <QMap>
 #include <QtTest>
 
 namespace {
 
-using OpenNotes = std::array<int, 6>;
-
-// E2 A2 D3 G3 B3 E4, and two open tunings, low string first.
-constexpr OpenNotes standard { 40, 45, 50, 55, 59, 64 };
-constexpr OpenNotes openG { 38, 43, 50, 55, 59, 62 };
-constexpr OpenNotes openD { 38, 45, 50, 54, 57, 62 };
+const NeckTuning openG = presetTuning(tuningPresets[5]);
+const NeckTuning openD = presetTuning(tuningPresets[4]);
 
 // "x 3 2 0 1 0", low E string first, in a tuning: the notes that sound.
-std::vector<int> notesOf(const OpenNotes &open, const QString &frets)
+std::vector<int> notesOf(const NeckTuning &tuning, const QString &frets)
 {
-    std::vector<int> notes;
+    FrettedShape shape = unplayedShape;
     const QStringList words = frets.split(QLatin1Char(' '));
     for (qsizetype string = 0; string < words.size(); ++string) {
         if (words[string] != QLatin1String("x"))
-            notes.push_back(open[std::size_t(string)] + words[string].toInt());
+            shape[std::size_t(string)] = words[string].toInt();
     }
-    return notes;
+    return shapeNotes(tuning, shape);
 }
 
 QStringList linesOf(const std::vector<int> &notes)
@@ -44,47 +42,54 @@ private Q_SLOTS:
     void tonesAreSpelledByDegree_data();
     void tonesAreSpelledByDegree();
     void noNotesGiveNoLines();
+    void everyStoredPositionIsNamedForItsChord();
 };
 
 void TestChordNames::shapesAreNamedAsPlayersNameThem_data()
 {
-    QTest::addColumn<OpenNotes>("tuning");
+    QTest::addColumn<NeckTuning>("tuning");
     QTest::addColumn<QString>("frets");
     // The first names, best first; the list may go on.
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("open C") << standard << "x 3 2 0 1 0" << QStringList { "C (C E G)" };
-    QTest::newRow("C over its third") << standard << "0 3 2 0 1 0" << QStringList { "C/E (C E G)" };
-    QTest::newRow("C over its fifth") << standard << "3 3 2 0 1 0" << QStringList { "C/G (C E G)" };
+    QTest::newRow("open C") << standardNeckTuning << "x 3 2 0 1 0" << QStringList { "C (C E G)" };
+    QTest::newRow("C over its third")
+        << standardNeckTuning << "0 3 2 0 1 0" << QStringList { "C/E (C E G)" };
+    QTest::newRow("C over its fifth")
+        << standardNeckTuning << "3 3 2 0 1 0" << QStringList { "C/G (C E G)" };
     QTest::newRow("root in the bass before an inversion")
-        << standard << "x 0 2 0 1 0" << QStringList { "Am7 (A C E G)", "C6/A (C E G A)" };
+        << standardNeckTuning << "x 0 2 0 1 0" << QStringList { "Am7 (A C E G)", "C6/A (C E G A)" };
     QTest::newRow("an inversion before a foreign bass")
-        << standard << "x 3 0 2 3 2" << QStringList { "D7/C (D F\u266f A C)", "D/C (D F\u266f A)" };
-    QTest::newRow("foreign bass") << standard << "1 x 2 1 0 0"
+        << standardNeckTuning << "x 3 0 2 3 2"
+        << QStringList { "D7/C (D F\u266f A C)", "D/C (D F\u266f A)" };
+    QTest::newRow("foreign bass") << standardNeckTuning << "1 x 2 1 0 0"
                                   << QStringList { "E/F (E G\u266f B)" };
-    QTest::newRow("power chord") << standard << "0 2 2 x x x" << QStringList { "E5 (E B)" };
+    QTest::newRow("power chord") << standardNeckTuning << "0 2 2 x x x"
+                                 << QStringList { "E5 (E B)" };
     QTest::newRow("power chord over its fifth")
-        << standard << "x 0 2 x x x" << QStringList { "A5 (A E)" };
+        << standardNeckTuning << "x 0 2 x x x" << QStringList { "A5 (A E)" };
     QTest::newRow("fifth left out")
-        << standard << "x 3 2 3 1 x" << QStringList { "C7 (C E B\u266d)" };
+        << standardNeckTuning << "x 3 2 3 1 x" << QStringList { "C7 (C E B\u266d)" };
     QTest::newRow("all tones before a fifth left out")
-        << standard << "x 3 2 2 1 0" << QStringList { "Am/C (A C E)", "A5/C (A E)", "C6 (C E A)" };
+        << standardNeckTuning << "x 3 2 2 1 0"
+        << QStringList { "Am/C (A C E)", "A5/C (A E)", "C6 (C E A)" };
     QTest::newRow("fifth and ninth left out of a 13th")
-        << standard << "3 x 3 4 5 x" << QStringList { "G13 (G B F E)" };
+        << standardNeckTuning << "3 x 3 4 5 x" << QStringList { "G13 (G B F E)" };
     QTest::newRow("bass is the lowest pitch, not the lowest string")
-        << standard << "12 0 2 2 1 0" << QStringList { "Am (A C E)" };
+        << standardNeckTuning << "12 0 2 2 1 0" << QStringList { "Am (A C E)" };
     QTest::newRow("minor seventh flat five")
-        << standard << "x 2 3 2 3 x" << QStringList { "Bm7\u266d5 (B D F A)" };
-    QTest::newRow("sus2") << standard << "x x 0 2 3 0" << QStringList { "Dsus2 (D E A)" };
-    QTest::newRow("add9") << standard << "x 3 2 0 3 0" << QStringList { "Cadd9 (C E G D)" };
+        << standardNeckTuning << "x 2 3 2 3 x" << QStringList { "Bm7\u266d5 (B D F A)" };
+    QTest::newRow("sus2") << standardNeckTuning << "x x 0 2 3 0" << QStringList { "Dsus2 (D E A)" };
+    QTest::newRow("add9") << standardNeckTuning << "x 3 2 0 3 0"
+                          << QStringList { "Cadd9 (C E G D)" };
     QTest::newRow("dominant seventh")
-        << standard << "x 1 3 1 3 1" << QStringList { "B\u266d7 (B\u266d D F A\u266d)" };
+        << standardNeckTuning << "x 1 3 1 3 1" << QStringList { "B\u266d7 (B\u266d D F A\u266d)" };
     QTest::newRow("diminished seventh, root in the bass")
-        << standard << "x x 1 2 1 2"
+        << standardNeckTuning << "x x 1 2 1 2"
         << QStringList { "E\u266ddim7 (E\u266d G\u266d B\u266d\u266d D\u266d\u266d)" };
     QTest::newRow("one note on two strings")
-        << standard << "0 x x x x 0" << QStringList { "E (one note)" };
-    QTest::newRow("no match") << standard << "x 3 4 x x x"
+        << standardNeckTuning << "0 x x x x 0" << QStringList { "E (one note)" };
+    QTest::newRow("no match") << standardNeckTuning << "x 3 4 x x x"
                               << QStringList { "No common name (C F\u266f)" };
     QTest::newRow("open G tuning") << openG << "0 0 0 0 0 0" << QStringList { "G/D (G B D)" };
     QTest::newRow("open G tuning, barre at 5")
@@ -94,7 +99,7 @@ void TestChordNames::shapesAreNamedAsPlayersNameThem_data()
 
 void TestChordNames::shapesAreNamedAsPlayersNameThem()
 {
-    QFETCH(OpenNotes, tuning);
+    QFETCH(NeckTuning, tuning);
     QFETCH(QString, frets);
     QFETCH(QStringList, names);
 
@@ -107,7 +112,7 @@ void TestChordNames::atMostFiveNamesBestFirst()
     // Four roots make the same diminished seventh, and its triads over the bass come after them:
     // more than five names fit, five are given.
     QStringList symbols;
-    for (const ChordName &name : chordNamesOfNotes(notesOf(standard, "x x 1 2 1 2")))
+    for (const ChordName &name : chordNamesOfNotes(notesOf(standardNeckTuning, "x x 1 2 1 2")))
         symbols << QString::fromStdString(chordSymbol(name));
     QCOMPARE(symbols,
         QStringList({ "E\u266ddim7", "F\u266fdim7/E\u266d", "Adim7/E\u266d", "Cdim7/E\u266d",
@@ -160,6 +165,70 @@ void TestChordNames::noNotesGiveNoLines()
 {
     QVERIFY(chordNameLines({}).empty());
     QVERIFY(chordNamesOfNotes({}).empty());
+}
+
+void TestChordNames::everyStoredPositionIsNamedForItsChord()
+{
+    // The positions whose names do not include their own key and type, with the best name they
+    // get: without the root, a 9th, minor 9th or 6/9 shape is other notes to a player too; the
+    // 13th in F#/Gb, position 3, has no third, which the rules let no 13th leave out.
+    const QMap<QString, QString> otherwiseNamed {
+        { "9th in A, position 2", "Em/A (E G B)" },
+        { "9th in A#/Bb, position 2", "Dm7\u266d5 (D F A\u266d C)" },
+        { "9th in B, position 2", "E\u266dm7\u266d5 (E\u266d G\u266d B\u266d\u266d D\u266d)" },
+        { "9th in B, position 3", "F\u266fsus4/A (F\u266f B C\u266f)" },
+        { "9th in C, position 2", "Em7\u266d5 (E G B\u266d D)" },
+        { "9th in C, position 3", "Gsus4/B\u266d (G C D)" },
+        { "9th in C#/Db, position 2", "Fm7\u266d5 (F A\u266d C\u266d E\u266d)" },
+        { "9th in C#/Db, position 3", "A\u266dsus4/B (A\u266d D\u266d E\u266d)" },
+        { "9th in D, position 1", "Am6 (A C E F\u266f)" },
+        { "9th in D, position 3", "F\u266fm7\u266d5 (F\u266f A C E)" },
+        { "9th in D#/Eb, position 2", "Gm7\u266d5 (G B\u266d D\u266d F)" },
+        { "9th in D#/Eb, position 3", "B\u266dsus4/D\u266d (B\u266d E\u266d F)" },
+        { "9th in F, position 2", "Cm/F (C E\u266d G)" },
+        { "9th in F#/Gb, position 1", "D\u266dsus4/E (D\u266d G\u266d A\u266d)" },
+        { "9th in F#/Gb, position 2", "D\u266dm/F\u266f (D\u266d F\u266d A\u266d)" },
+        { "9th in G, position 1", "Bm7\u266d5 (B D F A)" },
+        { "9th in G, position 2", "Dsus4/F (D G A)" },
+        { "9th in G#/Ab, position 1", "Cm7\u266d5 (C E\u266d G\u266d B\u266d)" },
+        { "9th in G#/Ab, position 2", "E\u266dsus4/F\u266f (E\u266d A\u266d B\u266d)" },
+        { "minor 9th in D, position 1", "Fmaj7/A (F A C E)" },
+        { "minor 9th in F, position 2", "A\u266dmaj7 (A\u266d C E\u266d G)" },
+        { "major 6th add 9 in A, position 1", "B7sus4/A (B E F\u266f A)" },
+        { "major 6th add 9 in A, position 2", "B7sus4/A (B E F\u266f A)" },
+        { "13th in F#/Gb, position 3", "No common name (F\u266f A\u266d D\u266d E\u266d E)" },
+    };
+    QMap<QString, QString> found;
+    int walked = 0;
+    for (int type = 0; type < chordTypeCount; ++type) {
+        for (int key = 0; key < pitchClassCount; ++key) {
+            for (int position = 0; position < shapePositionCount; ++position) {
+                const ChordFingering fingering = chordFingering(key, type, position);
+                QVERIFY(fingering.shown);
+                FrettedShape shape = unplayedShape;
+                for (std::size_t string = 0; string < shape.size(); ++string) {
+                    if (fingering.strings[string].play != StringPlay::muted)
+                        shape[string] = fingering.strings[string].fret;
+                }
+                const std::vector<int> notes = shapeNotes(standardNeckTuning, shape);
+                ++walked;
+                bool named = false;
+                for (const ChordName &name : chordNamesOfNotes(notes))
+                    named = named
+                        || (name.root == key
+                            && chordKinds[std::size_t(name.kind)].catalogueType == type);
+                if (!named) {
+                    const QString row = QStringLiteral("%1 in %2, position %3")
+                                            .arg(QLatin1String(chordTypeNames[type].data()),
+                                                QLatin1String(keyNames[key].data()))
+                                            .arg(position + 1);
+                    found[row] = linesOf(notes).value(0);
+                }
+            }
+        }
+    }
+    QCOMPARE(walked, 612);
+    QCOMPARE(found, otherwiseNamed);
 }
 
 QTEST_APPLESS_MAIN(TestChordNames)
