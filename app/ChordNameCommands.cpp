@@ -19,7 +19,7 @@ void TfrmGuitar::NameAChord1Click(QObject *)
 {
     if (!m_chordNamer)
         makeChordNamer();
-    m_chordNamer->setTuning(neckTuning());
+    m_chordNamer->setTuning(m_neck->tuning());
     m_neck->setMarking(true);
     m_neck->setMarks(m_chordNamer->shape());
     m_chordNamer->show();
@@ -55,13 +55,7 @@ void TfrmGuitar::makeChordNamer()
 void TfrmGuitar::tuningChanged()
 {
     if (m_chordNamer)
-        m_chordNamer->setTuning(neckTuning());
+        m_chordNamer->setTuning(m_neck->tuning());
 }
 
-NeckTuning TfrmGuitar::neckTuning() const
-{
-    NeckTuning tuning;
-    for (int string = 0; string < neckStringCount; ++string)
-        tuning.openPitches[std::size_t(string)] = m_neck->marker(string, 0)->Note();
-    return tuning;
-}
+Neck

@@ -9,9 +9,9 @@
 #include "MessageBox.h"
 #include "Music.h"
 #include "Neck.h"
-#include "NeckPitch.h"
 #include "ScaleRun.h"
 #include "SoundPlayer.h"
+#include "SoundingPitch.h"
 
 #include <array>
 
@@ -36,13 +36,11 @@ void TfrmGuitar::connectSound()
 
 void TfrmGuitar::noteClick(TMusic *marker)
 {
-    OpenPitchClasses open {};
-    for (int string = 0; string < neckStringCount; ++string)
-        open[std::size_t(string)] = m_neck->marker(string, 0)->Note();
+    const NeckTuning tuning = m_neck->tuning();
     for (int string = 0; string < neckStringCount; ++string) {
         for (int fret = 0; fret < neckFretCount; ++fret) {
             if (m_neck->marker(string, fret) == marker)
-                m_sound->playNote(neckMidiPitch(open, string, fret));
+                m_sound->playNote(soundingMidi(tuning, string, fret));
         }
     }
 }
@@ -57,7 +55,7 @@ void TfrmGuitar::PlayScale1Click(QObject *)
 {
     if (!m_shownScale)
         return;
-    const int lowestOpen = openStringMidi(0, m_neck->marker(0, 0)->Note());
+    const int lowestOpen = soundingMidi(m_neck->tuning(), 0, 0);
     playFromMenu(scaleRunMidi(m_shownScale->scale, m_shownScale->key, lowestOpen),
         SoundPlayer::scaleSpacingMs, SoundPlayer::scaleRingMs);
 }

@@ -18,7 +18,6 @@ class ChordDiagrams;
 class ChordNameWindow;
 class Neck;
 class SoundPlayer;
-struct NeckTuning;
 class TMusic;
 
 class TfrmGuitar : public QMainWindow, public TuningTarget
@@ -110,7 +109,6 @@ private:
     void makeChordNamer();
     // The strings were retuned: what is named follows.
     void tuningChanged();
-    NeckTuning neckTuning() const;
 
     // What the display shows, as it was when it was drawn; the lists may have changed since.
     struct ShownScale

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int stateMuted = 5;
+static_assert(chordPositionCount == shapePositionCount && chordRowCount == guitarStringCount
+    && fretBoxCount == shapeLabelCount);
 
 QString qstr(std::string_view text)
 {
@@ -82,7 +83,7 @@ ChordDiagrams::ChordDiagrams(const ChordControls &controls)
             mirror.add(box);
     }
     for (int position = 0; position < chordPositionCount; ++position) {
-        for (int column = 0; column < shapeLabelCount; ++column)
+        for (int column = 0; column < fretBoxCount; ++column)
             m_controls.fretBoxes[position][column]->setAccessibleName(
                 QStringLiteral("Position %1, fret box %2").arg(position + 1).arg(column + 1));
     }
@@ -99,14 +100,10 @@ void ChordDiagrams::setMirrored(bool mirrored)
 
 QString ChordDiagrams::positionText(int position) const
 {
-    std::array<QString, shapeLabelCount> labels;
-    for (int column = 0; column < shapeLabelCount; ++column)
+    std::array<QString, fretBoxCount> labels;
+    for (int column = 0; column < fretBoxCount; ++column)
         labels[std::size_t(column)] = m_controls.fretBoxes[position][column]->text();
-    const std::size_t at = std::size_t(position * shapeBlockLength);
-    const std::string_view states = at + shapeStateCount <= m_litCode.size()
-        ? std::string_view(m_litCode).substr(at, shapeStateCount)
-        : std::string_view();
-    return chordPositionText(position, states, labels);
+    return chordPositionText(position, decodeFingering(m_litCode, position), labels);
 }
 
 void ChordDiagrams::setOnPositionClick(std::function<void(int position)> handler)
@@ -153,26 +150,29 @@ void ChordDiagrams::showMakeup(int chordType)
 void ChordDiagrams::TurnOnChords(const std::string &shapeCode)
 {
     m_litCode = shapeCode;
-    // Every state is read before any marker is touched.
-    std::array<std::array<int, chordRowCount>, chordPositionCount> states {};
-    for (int position = 0; position < chordPositionCount; ++position) {
-        for (int row = 0; row < chordRowCount; ++row) {
-            const std::size_t at = std::size_t(position * shapeBlockLength + row);
-            const char state = at < shapeCode.size() ? shapeCode[at] : ' ';
-            states[position][row] = state >= '0' && state <= '9' ? state - '0' : -1;
-        }
-    }
+    // Every string state is read before any marker is touched.
+    std::array<ChordFingering, chordPositionCount> fingerings;
+    for (int position = 0; position < chordPositionCount; ++position)
+        fingerings[std::size_t(position)] = decodeFingering(shapeCode, position);
 
-    TMarkerMessage openShow { msgShow, 12, 1, 0 };
-    TMarkerMessage mutedShow { msgShow, 1, 1, 0 };
+    TMarkerMessage openShow = openStringShowMessage();
+    TMarkerMessage mutedShow = mutedStringShowMessage();
     for (int position = 0; position < chordPositionCount; ++position) {
         for (int row = 0; row < chordRowCount; ++row) {
-            const int state = states[position][row];
+            const FingeredString &played
+                = fingerings[std::size_t(position)].strings[std::size_t(diagramRowString(row))];
             auto &markers = m_markers[position][row];
-            if (state >= 0 && state < stateMuted)
-                markers[state]->Dispatch(openShow);
-            else if (state == stateMuted)
+            switch (played.play) {
+            case StringPlay::open:
+            case StringPlay::pressed:
+                markers[std::size_t(played.column)]->Dispatch(openShow);
+                break;
+            case StringPlay::muted:
                 markers[0]->Dispatch(mutedShow);
+                break;
+            case StringPlay::unshown:
+                break;
+            }
         }
     }
     m_focus->diagramsChanged();
@@ -181,22 +181,17 @@ void ChordDiagrams::TurnOnChords(const std::string &shapeCode)
 void ChordDiagrams::showFretNums(const std::string &shapeCode)
 {
     for (int position = 0; position < chordPositionCount; ++position) {
-        for (int column = 0; column < shapeLabelCount; ++column) {
-            const std::size_t at
-                = std::size_t(position * shapeBlockLength + shapeStateCount + column);
-            const std::string label = at < shapeCode.size() ? shapeCode.substr(at, 1) : "";
-            // Digits show as they stand; only the letters for frets 10 to 14 are decoded.
-            const bool letter = !label.empty() && label[0] >= 'A' && label[0] <= 'E';
+        const ChordFingering fingering = decodeFingering(shapeCode, position);
+        for (int column = 0; column < fretBoxCount; ++column)
             m_controls.fretBoxes[position][column]->setText(
-                QString::fromStdString(letter ? fretLabelText(label) : label));
-        }
+                QString::fromStdString(fingering.labelTexts[std::size_t(column)]));
     }
     m_focus->diagramsChanged();
 }
 
 void ChordDiagrams::clear()
 {
-    TMarkerMessage message { msgHide, 0, 0, 0 };
+    TMarkerMessage message = hideMessage();
     const auto components = componentsOf(m_controls.area);
     for (QObject *component : components) {
         if (auto *marker = qobject_cast<TNote *>(component))

@@ -24,7 +24,7 @@ struct ChordControls
 {
     QWidget *area = nullptr;                             // holds everything below
     std::array<QWidget *, chordPositionCount> panels {}; // positions 1 to 3
-    std::array<std::array<QLineEdit *, shapeLabelCount>, chordPositionCount> fretBoxes {};
+    std::array<std::array<QLineEdit *, fretBoxCount>, chordPositionCount> fretBoxes {};
     QComboBox *keys = nullptr;
     QComboBox *types = nullptr;
     QLineEdit *name = nullptr;

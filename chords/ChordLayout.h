@@ -8,6 +8,8 @@
 
 inline constexpr int chordPositionCount = 3;
 inline constexpr int chordRowCount = 6;
+// Fret number boxes under each diagram, one per fret column.
+inline constexpr int fretBoxCount = 4;
 inline constexpr int chordColumnCount = 5;
 inline constexpr int chordMarkerWidth = 13;
 inline constexpr int chordMarkerHeight = 9;
@@ -30,8 +32,3 @@ static_assert(chordRows.size() == chordRowCount);
 
 inline constexpr auto chordColumnLefts = std::to_array({ 2, 21, 40, 59, 78 });
 static_assert(chordColumnLefts.size() == chordColumnCount);
-
-// A shape code is three ten-character blocks: six string states, then four fret labels.
-inline constexpr int shapeBlockLength = 10;
-inline constexpr int shapeStateCount = 6;
-inline constexpr int shapeLabelCount = 4;

@@ -4,38 +4,40 @@
 
 namespace {
 
-// High E first, as the diagram's rows and a shape code's states run.
-constexpr auto rowNames
-    = std::to_array<std::string_view>({ "high E", "B", "G", "D", "A", "low E" });
-static_assert(rowNames.size() == chordRowCount);
+// Low E first, as a fingering's strings count.
+constexpr auto stringNames
+    = std::to_array<std::string_view>({ "low E", "A", "D", "G", "B", "high E" });
+static_assert(stringNames.size() == guitarStringCount);
 
-constexpr char stateOpen = '0';
-constexpr char stateMuted = '5';
-
-QString stringText(int row, char state, const std::array<QString, shapeLabelCount> &fretLabels)
+QString stringText(
+    int string, const FingeredString &played, const std::array<QString, fretBoxCount> &fretLabels)
 {
-    const std::string_view name = rowNames[std::size_t(row)];
-    QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    if (state == stateOpen)
+    const std::string_view name = stringNames[std::size_t(string)];
+    const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    switch (played.play) {
+    case StringPlay::open:
         return text + QStringLiteral(" open");
-    if (state == stateMuted)
+    case StringPlay::muted:
         return text + QStringLiteral(" not played");
-    if (state > stateOpen && state < stateMuted)
-        return text + QStringLiteral(" fret ") + fretLabels[std::size_t(state - stateOpen - 1)];
+    case StringPlay::pressed:
+        return text + QStringLiteral(" fret ") + fretLabels[std::size_t(played.column - 1)];
+    case StringPlay::unshown:
+        break;
+    }
     return text + QStringLiteral(" not shown");
 }
 
 } // namespace
 
-QString chordPositionText(
-    int position, std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels)
+QString chordPositionText(int position, const ChordFingering &fingering,
+    const std::array<QString, fretBoxCount> &fretLabels)
 {
     const QString title = QStringLiteral("Position %1").arg(position + 1);
-    if (states.size() < std::size_t(chordRowCount))
+    if (!fingering.shown)
         return title + QStringLiteral(": no chord shown");
     QStringList strings;
-    for (int row = chordRowCount - 1; row >= 0; --row)
-        strings << stringText(row, states[std::size_t(row)], fretLabels);
+    for (int string = 0; string < guitarStringCount; ++string)
+        strings << stringText(string, fingering.strings[std::size_t(string)], fretLabels);
     return title + QStringLiteral(", frets ") + fretLabels.front() + QStringLiteral(" to ")
         + fretLabels.back() + QStringLiteral(": ") + strings.join(QStringLiteral(", "));
 }

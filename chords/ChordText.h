@@ -3,14 +3,13 @@
 // What a chord diagram says to screen readers.
 
 #include "ChordLayout.h"
+#include "Fingering.h"
 
 #include <QString>
 #include <array>
-#include <string_view>
 
 // "Position 1, frets 1 to 4: low E not played, A open, D fret 2, G fret 2, B fret 2,
-// high E open": the strings from low E up, with the frets the fret boxes give.
-// states: the diagram's six string states as its shape code has them, high E first;
-// none for an empty diagram ("Position 1: no chord shown"). position counts from 0.
-QString chordPositionText(
-    int position, std::string_view states, const std::array<QString, shapeLabelCount> &fretLabels);
+// high E open": the strings from low E up, pressed ones at the frets the fret boxes give.
+// "Position 1: no chord shown" for a fingering not shown. position counts from 0.
+QString chordPositionText(int position, const ChordFingering &fingering,
+    const std::array<QString, fretBoxCount> &fretLabels);

@@ -2,6 +2,7 @@
 
 #include "Music.h"
 #include "NeckFocus.h"
+#include "SoundingPitch.h"
 #include "flScaleInf.h"
 #include "ui_flMainForm.h"
 
@@ -10,6 +11,19 @@
 #include <QLineEdit>
 
 namespace {
+
+static_assert(neckStringCount == guitarStringCount && neckFretCount == highestFret + 1);
+
+// The neck's standard pitches are the ones standard tuning sounds.
+constexpr bool openPitchesAreStandardTuning()
+{
+    for (int s = 0; s < neckStringCount; ++s) {
+        if (neckStrings[std::size_t(s)].openPitch != standardNeckTuning.openPitches[std::size_t(s)])
+            return false;
+    }
+    return true;
+}
+static_assert(openPitchesAreStandardTuning());
 
 QString qstr(std::string_view text)
 {
@@ -137,7 +151,7 @@ void Neck::tuneStandard()
 
 void Neck::transposeString(int string, int offset)
 {
-    TMarkerMessage message { msgTranspose, offset, offset, 0 };
+    TMarkerMessage message = transposeMessage(offset);
     for (TMusic *marker : m_markers[string])
         marker->Dispatch(message);
     m_focus->markersChanged();
@@ -156,4 +170,12 @@ void Neck::setTuningText(const QString &text)
 bool Neck::isStandardTuning() const
 {
     return m_controls.tuning->text() == qstr(standardTuningText);
+}
+
+NeckTuning Neck::tuning() const
+{
+    NeckTuning inForce;
+    for (int string = 0; string < neckStringCount; ++string)
+        inForce.openPitches[std::size_t(string)] = m_markers[string][0]->Note();
+    return inForce;
 }

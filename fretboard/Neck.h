@@ -19,6 +19,7 @@ class QLineEdit;
 class NeckFocus;
 class QWidget;
 class TMusic;
+struct NeckTuning;
 
 // The controls of the scale area the neck works on.
 struct NeckControls
@@ -69,6 +70,8 @@ public:
     void setStringLetter(int string, const QString &letter);
     void setTuningText(const QString &text);
     bool isStandardTuning() const;
+    // The tuning in force, as the open strings' markers carry it.
+    NeckTuning tuning() const;
 
     bool scaleSelected() const;
     // Hides every marker and empties the step text.

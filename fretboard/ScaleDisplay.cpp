@@ -29,7 +29,7 @@ bool Neck::scaleSelected() const
 void Neck::clear()
 {
     m_controls.steps->clear();
-    TMarkerMessage message { msgHide, 0, 0, 0 };
+    TMarkerMessage message = hideMessage();
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         if (auto *marker = qobject_cast<TMusic *>(component))
@@ -44,19 +44,15 @@ void Neck::showScale(int key)
 
     // Each marker holding a pitch of the scale sends that pitch's whole group the
     // show message; the repeats change nothing further.
-    TMarkerMessage message { msgShow, 0, 0, 0 };
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         auto *marker = qobject_cast<TMusic *>(component);
         if (!marker)
             continue;
-        message.LParam = 12;
         for (int k = 0; k < 12; ++k) {
             if (placed[k] != 1 || marker->Note() != k)
                 continue;
-            message.WParam = k;
-            if (k == key)
-                message.LParam = k;
+            TMarkerMessage message = plainShowMessage(k, k == key ? k : noPitch);
             for (TMusic *groupMember : m_pitchGroups[k])
                 groupMember->Dispatch(message);
         }
@@ -68,7 +64,7 @@ void Neck::showScaleInAlternateTuning(int key)
 {
     const std::array<int, 12> placed = showScaleHeader(key);
 
-    TMarkerMessage message { msgShow, 12, 1, key + keyFormOffset };
+    TMarkerMessage message = keyShowMessage(key);
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         auto *marker = qobject_cast<TMusic *>(component);

@@ -3,12 +3,13 @@
 // What a chord diagram sounds: the notes of one position of a stored fingering, always in
 // standard tuning as the diagrams are drawn.
 
+#include "Fingering.h"
 #include "NeckPitch.h"
 
 #include <array>
 #include <vector>
 
-inline constexpr int chordDiagramCount = 3;
+inline constexpr int chordDiagramCount = shapePositionCount;
 inline constexpr int mutedString = -1;
 
 // Fret of each string, low E first: 0 open, 1..14 pressed, mutedString when not played. All

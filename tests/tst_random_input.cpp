@@ -4,6 +4,7 @@
 #include "FretlarkTesting.h"
 
 #include "ChordLayout.h"
+#include "Fingering.h"
 #include "Music.h"
 #include "NeckGrid.h"
 #include "flChordInf.h"
@@ -403,11 +404,13 @@ void RandomInput::check()
     // At most one marker per diagram row, the one the last chord's code names.
     const std::string &code = expected.chordCode;
     for (int p = 0; p < chordPositionCount; ++p) {
+        const ChordFingering fingering = decodeFingering(code, p);
         for (int row = 0; row < chordRowCount; ++row) {
-            const char state = code.empty() ? ' ' : code[std::size_t(p * shapeBlockLength + row)];
-            const int litColumn = state == '5' ? 0
-                : state >= '0' && state <= '4' ? state - '0'
-                                               : -1;
+            const FingeredString &played = fingering.strings[std::size_t(diagramRowString(row))];
+            const bool muted = played.play == StringPlay::muted;
+            const int litColumn = muted || played.play == StringPlay::open ? 0
+                : played.play == StringPlay::pressed                       ? played.column
+                                                                           : -1;
             int shownInRow = 0;
             for (int c = 0; c < chordColumnCount; ++c) {
                 const TNote *marker = guitar->chordDiagrams().markers()[p][row][c];
@@ -415,23 +418,14 @@ void RandomInput::check()
                 shownInRow += shown;
                 QVERIFY2(shown == (c == litColumn), qPrintable(marker->objectName()));
                 if (shown)
-                    QCOMPARE(
-                        marker->brushColor(), state == '5' ? QColor(Qt::black) : QColor(Qt::white));
+                    QCOMPARE(marker->brushColor(), muted ? QColor(Qt::black) : QColor(Qt::white));
             }
             QVERIFY(shownInRow <= 1);
         }
-        for (int column = 0; column < shapeLabelCount; ++column) {
-            QString label;
-            if (!code.empty()) {
-                // Letters stand for frets 10 and up; digits show as they are.
-                const std::string_view letter = std::string_view(code).substr(
-                    std::size_t(p * shapeBlockLength + shapeStateCount + column), 1);
-                label = letter >= "A" && letter <= "E"
-                    ? QString::fromStdString(fretLabelText(letter))
-                    : QString::fromLatin1(letter.data(), 1);
-            }
-            QCOMPARE(guitar->chordDiagrams().fretBoxes()[p][column]->text(), label);
-        }
+        // Letters stand for frets 10 and up; digits show as they are; no code, no text.
+        for (int column = 0; column < shapeLabelCount; ++column)
+            QCOMPARE(guitar->chordDiagrams().fretBoxes()[p][column]->text(),
+                QString::fromStdString(fingering.labelTexts[std::size_t(column)]));
     }
 
     // The scale area keeps its one-pixel seam at the right; the chord area its width.

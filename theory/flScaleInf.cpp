@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-std::array<int, pitchClassCount> scaleMask {};
+ScaleMask scaleMask {};
 
 namespace {
 
@@ -70,106 +70,113 @@ static_assert(stepsMatch(locrianDegrees, scaleStepTexts[12]));
 static_assert(stepsMatch(diminishedDegrees, scaleStepTexts[13]));
 static_assert(stepsMatch(enigmaticDegrees, scaleStepTexts[14]));
 
-void clearMask()
+template <std::size_t N> constexpr ScaleMask maskOf(const std::array<int, N> &degrees)
 {
-    scaleMask.fill(0);
-}
-
-template <std::size_t N> void setDegrees(const std::array<int, N> &degrees)
-{
+    ScaleMask mask {};
     for (const int degree : degrees)
-        scaleMask[degree] = 1;
+        mask[std::size_t(degree)] = 1;
+    return mask;
 }
 
-// Each routine clears first, so nothing of an earlier scale survives.
+// The degree masks in list order.
+constexpr auto degreeMasks = std::to_array<ScaleMask>({
+    maskOf(majorDegrees),
+    maskOf(naturalMinorDegrees),
+    maskOf(bluesDegrees),
+    maskOf(harmonicMinorDegrees),
+    maskOf(melodicMinorDegrees),
+    maskOf(pentatonicDegrees),
+    maskOf(pentatonicMinorDegrees),
+    maskOf(hungarianMinorDegrees),
+    maskOf(dorianDegrees),
+    maskOf(phrygianDegrees),
+    maskOf(lydianDegrees),
+    maskOf(mixolydianDegrees),
+    maskOf(locrianDegrees),
+    maskOf(diminishedDegrees),
+    maskOf(enigmaticDegrees),
+});
+static_assert(degreeMasks.size() == scaleCount);
+
+bool isScaleIndex(int index)
+{
+    return index >= 0 && index < scaleCount;
+}
+
+// Each routine replaces the whole mask, so nothing of an earlier scale survives.
 void buildMajor()
 {
-    clearMask();
-    setDegrees(majorDegrees);
+    scaleMask = scaleDegrees(0);
 }
 
 void buildNaturalMinor()
 {
-    clearMask();
-    setDegrees(naturalMinorDegrees);
+    scaleMask = scaleDegrees(1);
 }
 
 void buildBlues()
 {
-    clearMask();
-    setDegrees(bluesDegrees);
+    scaleMask = scaleDegrees(2);
 }
 
 void buildHarmonicMinor()
 {
-    clearMask();
-    setDegrees(harmonicMinorDegrees);
+    scaleMask = scaleDegrees(3);
 }
 
 void buildMelodicMinor()
 {
-    clearMask();
-    setDegrees(melodicMinorDegrees);
+    scaleMask = scaleDegrees(4);
 }
 
 void buildPentatonic()
 {
-    clearMask();
-    setDegrees(pentatonicDegrees);
+    scaleMask = scaleDegrees(5);
 }
 
 void buildPentatonicMinor()
 {
-    clearMask();
-    setDegrees(pentatonicMinorDegrees);
+    scaleMask = scaleDegrees(6);
 }
 
 void buildHungarianMinor()
 {
-    clearMask();
-    setDegrees(hungarianMinorDegrees);
+    scaleMask = scaleDegrees(7);
 }
 
 void buildDorian()
 {
-    clearMask();
-    setDegrees(dorianDegrees);
+    scaleMask = scaleDegrees(8);
 }
 
 void buildPhrygian()
 {
-    clearMask();
-    setDegrees(phrygianDegrees);
+    scaleMask = scaleDegrees(9);
 }
 
 void buildLydian()
 {
-    clearMask();
-    setDegrees(lydianDegrees);
+    scaleMask = scaleDegrees(10);
 }
 
 void buildMixolydian()
 {
-    clearMask();
-    setDegrees(mixolydianDegrees);
+    scaleMask = scaleDegrees(11);
 }
 
 void buildLocrian()
 {
-    clearMask();
-    setDegrees(locrianDegrees);
+    scaleMask = scaleDegrees(12);
 }
 
 void buildDiminished()
 {
-    clearMask();
-    setDegrees(diminishedDegrees);
+    scaleMask = scaleDegrees(13);
 }
 
 void buildEnigmatic()
 {
-    clearMask();
-    setDegrees(enigmaticDegrees);
+    scaleMask = scaleDegrees(14);
 }
 
 constexpr auto builders = std::to_array<void (*)()>({
@@ -191,11 +198,6 @@ constexpr auto builders = std::to_array<void (*)()>({
 });
 static_assert(builders.size() == scaleCount);
 
-bool isScaleIndex(int index)
-{
-    return index >= 0 && index < scaleCount;
-}
-
 } // namespace
 
 void buildScaleMask(int index)
@@ -209,12 +211,28 @@ std::string scaleSteps(int index)
     return isScaleIndex(index) ? std::string(scaleStepTexts[index]) : std::string();
 }
 
-std::array<int, pitchClassCount> placeScaleInKey(int key)
+ScaleMask scaleDegrees(int index)
+{
+    return isScaleIndex(index) ? degreeMasks[std::size_t(index)] : ScaleMask {};
+}
+
+ScaleMask placeMaskInKey(const ScaleMask &mask, int key)
 {
     // Keys come from the neck markers, always 0..11; the double modulo only keeps a stray
     // negative key inside the array.
-    std::array<int, pitchClassCount> placed {};
+    ScaleMask placed {};
     for (int i = 0; i < pitchClassCount; ++i)
-        placed[((key + i) % pitchClassCount + pitchClassCount) % pitchClassCount] = scaleMask[i];
+        placed[std::size_t(((key + i) % pitchClassCount + pitchClassCount) % pitchClassCount)]
+            = mask[std::size_t(i)];
     return placed;
+}
+
+ScaleMask scalePitchClasses(int index, int key)
+{
+    return placeMaskInKey(scaleDegrees(index), key);
+}
+
+ScaleMask placeScaleInKey(int key)
+{
+    return placeMaskInKey(scaleMask, key);
 }

@@ -52,9 +52,23 @@ inline constexpr auto scaleStepTexts = std::to_array<std::string_view>({
 
 static_assert(scaleNames.size() == scaleCount && scaleStepTexts.size() == scaleCount);
 
-// Element i is 1 when the note i semitones above the key is in the scale last built. The one
-// mask of the program, all zeros until the first build; read it right after building.
-extern std::array<int, pitchClassCount> scaleMask;
+// Element i is 1 when the note i semitones above a key belongs to a scale.
+using ScaleMask = std::array<int, pitchClassCount>;
+
+// Degree mask of scale `index`; all zeros outside the list. Nothing is stored.
+ScaleMask scaleDegrees(int index);
+
+// Lays a degree mask over the pitch classes from `key` (0..11) up: element (key + i) % 12 of the
+// result is mask[i], so element p is 1 when pitch class p is in the scale in that key.
+ScaleMask placeMaskInKey(const ScaleMask &mask, int key);
+
+// The pitch classes of scale `index` in `key`: element p is 1 when p belongs to it; all zeros
+// for a scale outside the list. Nothing is stored.
+ScaleMask scalePitchClasses(int index, int key);
+
+// The scale display's mask: the scale it last built, all zeros until the first build. Read it
+// right after building.
+extern ScaleMask scaleMask;
 
 // Replaces the whole mask with the degrees of scale `index`; any other index leaves it as it is.
 void buildScaleMask(int index);
@@ -62,6 +76,5 @@ void buildScaleMask(int index);
 // Step text of scale `index`, empty outside the list.
 std::string scaleSteps(int index);
 
-// Lays the mask over the pitch classes from `key` (0..11) up: element (key + i) % 12 of the result
-// is scaleMask[i], so element p is 1 when pitch class p is in the scale in that key.
-std::array<int, pitchClassCount> placeScaleInKey(int key);
+// placeMaskInKey of the mask last built.
+ScaleMask placeScaleInKey(int key);

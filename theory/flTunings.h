@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int tuningStringCount = 6;
+inline constexpr int tuningStringCount = guitarStringCount;
 
 struct TuningPreset
 {

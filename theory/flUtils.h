@@ -9,6 +9,9 @@
 
 inline constexpr int pitchClassCount = 12;
 
+// Strings count from the low E string (0) to the high E string (5).
+inline constexpr int guitarStringCount = 6;
+
 // The names that are parsed and that the neck letters show.
 inline constexpr auto sharpNames = std::to_array<std::string_view>({
     "A",

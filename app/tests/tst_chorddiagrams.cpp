@@ -1,6 +1,7 @@
 // The chord diagrams as the user works them: choose a key and a chord type,
 // press Show Chords or Clear Chords, and read the diagrams, boxes and fields.
 
+#include "Fingering.h"
 #include "FretlarkTesting.h"
 #include "Music.h"
 #include "flChordInf.h"
@@ -73,14 +74,13 @@ QStringList expectedDiagrams(const std::string &code)
 {
     QStringList rows;
     for (int position = 0; position < positionCount; ++position) {
+        const ChordFingering fingering = decodeFingering(code, position);
         for (int row = 0; row < rowCount; ++row) {
             QString looks(columnCount, QLatin1Char('.'));
-            const char state = code.at(std::size_t(position * 10 + row));
-            if (state == '0')
-                looks[0] = QLatin1Char('W');
-            else if (state >= '1' && state <= '4')
-                looks[state - '0'] = QLatin1Char('W');
-            else if (state == '5')
+            const FingeredString &played = fingering.strings[std::size_t(diagramRowString(row))];
+            if (played.play == StringPlay::open || played.play == StringPlay::pressed)
+                looks[played.column] = QLatin1Char('W');
+            else if (played.play == StringPlay::muted)
                 looks[0] = QLatin1Char('B');
             rows << QStringLiteral("P%1 %2: %3").arg(position + 1).arg(row + 1).arg(looks);
         }
@@ -102,10 +102,8 @@ QStringList expectedBoxes(const std::string &code)
 {
     QStringList texts;
     for (int position = 0; position < positionCount; ++position) {
-        for (int column = 0; column < 4; ++column) {
-            const char label = code.at(std::size_t(position * 10 + 6 + column));
-            texts << (label >= 'A' ? QString::number(label - 'A' + 10) : QString(QChar(label)));
-        }
+        for (const std::string &label : decodeFingering(code, position).labelTexts)
+            texts << QString::fromStdString(label);
     }
     return texts;
 }

@@ -205,19 +205,15 @@ void TestSoundNotes::everyChordPositionSoundsItsShapeCode()
     QFETCH(int, chordType);
     QFETCH(int, position);
 
-    // Read the block as the diagram draws it: rows from the high E string down, each a state
-    // ("0" open, "1".."4" the column whose label names the fret, "5" not played).
-    const QString block = QString::fromStdString(chordShape(key, chordType)).mid(position * 10, 10);
-    QCOMPARE(block.size(), 10);
-    const QString labelDigits = QStringLiteral("0123456789ABCDE");
+    // The position as the diagram draws it: open, pressed at the fret its column names, or
+    // not played.
+    const ChordFingering fingering = chordFingering(key, chordType, position);
+    QVERIFY(fingering.shown);
     Frets shown;
-    for (int row = 0; row < 6; ++row) {
-        const int state = block[row].digitValue();
-        const int string = 5 - row;
-        if (state == 5)
-            shown[string] = x;
-        else
-            shown[string] = state == 0 ? 0 : labelDigits.indexOf(block[5 + state]);
+    for (int string = 0; string < 6; ++string) {
+        const FingeredString &played = fingering.strings[std::size_t(string)];
+        QVERIFY(played.play != StringPlay::unshown);
+        shown[string] = played.play == StringPlay::muted ? x : played.fret;
     }
     QCOMPARE(chordPositionFrets(key, chordType, position), shown);
 

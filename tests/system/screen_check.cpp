@@ -14,6 +14,7 @@
 // Prints what it counted; exits 1 listing every place that looks wrong.
 
 #include "ChordLayout.h"
+#include "Fingering.h"
 #include "NeckGrid.h"
 
 #include <QColor>
@@ -132,10 +133,14 @@ int chords(const Shot &shot, const Shot &blank, const std::string &code)
     int shown = 0;
     for (int position = 0; position < chordPositionCount; ++position)
         for (int row = 0; row < chordRowCount; ++row) {
-            const char state = code[std::size_t(position * shapeBlockLength + row)];
-            // 0 open (white square), 1..4 a finger in that column, 5 muted (black square).
-            const int litColumn = state == '5' ? 0 : state - '0';
-            const QColor &litFill = state == '5' ? black : white;
+            const FingeredString played
+                = decodeFingering(code, position).strings[std::size_t(diagramRowString(row))];
+            // Open: a white square; a finger: a white dot in its column; muted: a black square.
+            const bool muted = played.play == StringPlay::muted;
+            const int litColumn = muted || played.play == StringPlay::open ? 0
+                : played.play == StringPlay::pressed                       ? played.column
+                                                                           : -1;
+            const QColor &litFill = muted ? black : white;
             for (int column = 0; column < chordColumnCount; ++column) {
                 const bool isLit = column == litColumn;
                 shown += isLit;

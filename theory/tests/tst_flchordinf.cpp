@@ -1,3 +1,4 @@
+#include "Fingering.h"
 #include "flChordInf.h"
 
 #include <QtTest>
@@ -165,20 +166,20 @@ void TestFlChordInf::positionsSoundOnlyTheirChord()
         chordPitches.insert((key + semitones) % pitchClassCount);
     }
 
-    const QString shape = code(key, chordType);
-    QVERIFY2(shape.size() == shapeCodeLength, qPrintable(row + ": wrong length"));
+    QVERIFY2(code(key, chordType).size() == shapeCodeLength, qPrintable(row + ": wrong length"));
     for (int p = 0; p < positionCount; ++p) {
-        const QString block = shape.mid(p * blockLength, blockLength);
-        const QString where
-            = QStringLiteral("%1, position %2 \"%3\"").arg(row).arg(p + 1).arg(block);
+        const ChordFingering fingering = chordFingering(key, chordType, p);
+        const QString where = QStringLiteral("%1, position %2").arg(row).arg(p + 1);
+        QVERIFY2(fingering.shown, qPrintable(where + ": not shown"));
         bool rootSounds = false;
         for (int s = 0; s < stringCount; ++s) {
-            const int column = block[s].unicode() - '0';
-            if (column < 0 || column >= 5)
+            // Fingerings count strings from the low E string up.
+            const FingeredString &played = fingering.strings[std::size_t(stringCount - 1 - s)];
+            if (played.play != StringPlay::open && played.play != StringPlay::pressed)
                 continue;
-            const int fret = column == 0 ? 0 : labelFret(block[stringCount + column - 1]);
+            const int fret = played.fret;
             const int pitch = (openPitches[s] + fret) % pitchClassCount;
-            QVERIFY2(chordPitches.count(pitch) == 1,
+            QVERIFY2(fret >= 0 && chordPitches.count(pitch) == 1,
                 qPrintable(QStringLiteral("%1: %2 string at fret %3 sounds %4, not in \"%5\"")
                                .arg(where, stringNames[s])
                                .arg(fret)

@@ -45,7 +45,8 @@ class TestFlScaleInf : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Runs first: nothing has built a mask yet.
+    // Before any test function: nothing has built a mask yet.
+    void initTestCase();
     void maskIsClearBeforeFirstBuild();
     void stepsWalkOntoTheDegrees_data();
     void stepsWalkOntoTheDegrees();
@@ -58,11 +59,21 @@ private Q_SLOTS:
     void placesScaleInKey();
     void indexOutsideListChangesNothing_data();
     void indexOutsideListChangesNothing();
+    void pitchClassesOfAScaleLeaveTheMaskAlone_data();
+    void pitchClassesOfAScaleLeaveTheMaskAlone();
+
+private:
+    Mask m_maskAtStart {};
 };
+
+void TestFlScaleInf::initTestCase()
+{
+    m_maskAtStart = scaleMask;
+}
 
 void TestFlScaleInf::maskIsClearBeforeFirstBuild()
 {
-    QCOMPARE(maskText(scaleMask), maskText(Mask {}));
+    QCOMPARE(maskText(m_maskAtStart), maskText(Mask {}));
 }
 
 static void addRowPerScale()
@@ -173,6 +184,24 @@ void TestFlScaleInf::indexOutsideListChangesNothing()
     buildScaleMask(index);
     QCOMPARE(maskText(scaleMask), maskText(before));
     QVERIFY(scaleSteps(index).empty());
+}
+
+void TestFlScaleInf::pitchClassesOfAScaleLeaveTheMaskAlone_data()
+{
+    placesScaleInKey_data();
+}
+
+// The same placed scale as the display's build-then-place, with nothing stored.
+void TestFlScaleInf::pitchClassesOfAScaleLeaveTheMaskAlone()
+{
+    QFETCH(int, index);
+    QFETCH(int, key);
+    QFETCH(QString, placed);
+    buildScaleMask(13); // Diminished scale
+    const Mask before = scaleMask;
+    QCOMPARE(maskText(scalePitchClasses(index, key)), placed);
+    QCOMPARE(maskText(scaleMask), maskText(before));
+    QCOMPARE(maskText(scalePitchClasses(15, key)), maskText(Mask {}));
 }
 
 QTEST_APPLESS_MAIN(TestFlScaleInf)
