@@ -4,6 +4,7 @@
 
 #include "ChordDiagrams.h"
 #include "MessageBox.h"
+#include "flCapo.h"
 #include "flChordInf.h"
 
 void TfrmGuitar::btnShowChordClick(QObject *)
@@ -14,13 +15,19 @@ void TfrmGuitar::btnShowChordClick(QObject *)
     }
     m_chords->clearName();
     btnClearFretsClick(ui.btnClearChords);
-    m_chords->showName();
-    showMakeup(m_chords->selectedType());
-    const std::string code = chordShape(m_chords->selectedKey(), m_chords->selectedType());
-    TurnOnChords(code);
-    showFretNums(code);
+    drawChord(m_chords->selectedKey(), m_chords->selectedType());
     m_shownChord = ShownChord { m_chords->selectedKey(), m_chords->selectedType() };
     updateSoundCommands();
+}
+
+void TfrmGuitar::drawChord(int key, int chordType)
+{
+    m_chords->showName(key, chordType);
+    showMakeup(chordType);
+    // With a capo on, the shapes to play are those of the key as far below as the capo is up.
+    const std::string code = chordShape(capoShapesKey(key, capo()), chordType);
+    TurnOnChords(code);
+    showFretNums(code);
 }
 
 void TfrmGuitar::showMakeup(int chordType)

@@ -48,6 +48,8 @@ void TfrmGuitar::makeChordNamer()
         m_chordNamer, &ChordNameWindow::playRequested, this, [this](const std::vector<int> &notes) {
             playFromMenu(notes, SoundPlayer::strumSpacingMs, SoundPlayer::strumRingMs);
         });
+    // A capo changes which frets the fields take.
+    connect(this, &TfrmGuitar::capoChanged, m_chordNamer, [this] { tuningChanged(); });
     connect(
         m_neck->focus(), &NeckFocus::markRequested, m_chordNamer, &ChordNameWindow::togglePosition);
 }
@@ -57,5 +59,3 @@ void TfrmGuitar::tuningChanged()
     if (m_chordNamer)
         m_chordNamer->setTuning(m_neck->tuning());
 }
-
-Neck

@@ -1,13 +1,16 @@
-// The Settings menu's choices for the run: the left-handed view and the
-// tuning presets. Nothing of either is kept after the program ends.
+// The Settings menu's choices for the run: the left-handed view, the tuning
+// presets and the capo. Nothing of them is kept after the program ends.
 
 #include "flMainForm.h"
 
 #include "ChordDiagrams.h"
 #include "Neck.h"
 #include "NeckGrid.h"
+#include "flCapo.h"
 #include "flRetune.h"
 #include "flTunings.h"
+
+#include <QActionGroup>
 
 namespace {
 
@@ -40,6 +43,47 @@ void TfrmGuitar::makeTuningPresetItems()
         item->setObjectName(QStringLiteral("TuningPreset%1").arg(preset + 1));
         connect(item, &QAction::triggered, this, [this, preset] { tuningPresetClick(preset); });
     }
+}
+
+void TfrmGuitar::makeCapoItems()
+{
+    auto *group = new QActionGroup(ui.Capo1);
+    for (int fret = noCapo; fret <= highestCapoFret; ++fret) {
+        QAction *item = ui.Capo1->addAction(
+            fret == noCapo ? QStringLiteral("&None") : QStringLiteral("Fret &%1").arg(fret));
+        item->setObjectName(
+            fret == noCapo ? QStringLiteral("CapoNone") : QStringLiteral("CapoFret%1").arg(fret));
+        item->setCheckable(true);
+        item->setChecked(fret == noCapo);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, fret] { setCapo(fret); });
+        m_capoItems.push_back(item);
+    }
+}
+
+bool TfrmGuitar::setCapo(int fret)
+{
+    if (fret < noCapo || fret > highestCapoFret)
+        return false;
+    m_capoItems[std::size_t(fret)]->setChecked(true);
+    if (fret == capo())
+        return true;
+    m_neck->setCapo(fret);
+    m_chords->setCapo(fret);
+    // What is on show follows; the key field and the lists are left as they are.
+    if (m_shownScale)
+        m_neck->relightScale(m_shownScale->scale, m_shownScale->key);
+    if (m_shownChord) {
+        m_chords->clear();
+        drawChord(m_shownChord->key, m_shownChord->type);
+    }
+    Q_EMIT capoChanged(fret);
+    return true;
+}
+
+int TfrmGuitar::capo() const
+{
+    return m_neck->capo();
 }
 
 void TfrmGuitar::LeftHanded1Click(QObject *)

@@ -36,6 +36,8 @@ void TfrmGuitar::connectSound()
 
 void TfrmGuitar::noteClick(TMusic *marker)
 {
+    if (!m_neck->reachable(marker))
+        return;
     const NeckTuning tuning = m_neck->tuning();
     for (int string = 0; string < neckStringCount; ++string) {
         for (int fret = 0; fret < neckFretCount; ++fret) {
@@ -48,13 +50,19 @@ void TfrmGuitar::noteClick(TMusic *marker)
 void TfrmGuitar::chordPositionClick(int position)
 {
     if (m_shownChord)
-        m_sound->strum(chordPositionMidi(m_shownChord->key, m_shownChord->type, position));
+        m_sound->strum(shownChordMidi(position));
+}
+
+std::vector<int> TfrmGuitar::shownChordMidi(int position) const
+{
+    return chordPositionMidi(m_shownChord->key, m_shownChord->type, position, capo());
 }
 
 void TfrmGuitar::PlayScale1Click(QObject *)
 {
     if (!m_shownScale)
         return;
+    // The lowest note that sounds: the low string at the capo.
     const int lowestOpen = soundingMidi(m_neck->tuning(), 0, 0);
     playFromMenu(scaleRunMidi(m_shownScale->scale, m_shownScale->key, lowestOpen),
         SoundPlayer::scaleSpacingMs, SoundPlayer::scaleRingMs);
@@ -64,8 +72,7 @@ void TfrmGuitar::PlayChordClick(int position)
 {
     if (!m_shownChord)
         return;
-    playFromMenu(chordPositionMidi(m_shownChord->key, m_shownChord->type, position),
-        SoundPlayer::strumSpacingMs, SoundPlayer::strumRingMs);
+    playFromMenu(shownChordMidi(position), SoundPlayer::strumSpacingMs, SoundPlayer::strumRingMs);
 }
 
 void TfrmGuitar::Mute1Click(QObject *)

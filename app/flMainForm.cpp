@@ -68,6 +68,7 @@ void TfrmGuitar::connectControls()
     connect(
         ui.LeftHanded1, &QAction::triggered, this, [this] { LeftHanded1Click(ui.LeftHanded1); });
     makeTuningPresetItems();
+    makeCapoItems();
     connect(ui.Print1, &QAction::triggered, this, [this] { Print1Click(ui.Print1); });
     connect(ui.PrintChords1, &QAction::triggered, this, [this] { Print1Click(ui.PrintChords1); });
     connect(

@@ -55,16 +55,24 @@ public:
     void setStringLetter(int string, const QString &letter) override;
     void setTuningText(const QString &text) override;
 
-    // The left-handed view and the tuning presets (SettingsCommands.cpp).
+    // The left-handed view, the tuning presets and the capo (SettingsCommands.cpp).
     void LeftHanded1Click(QObject *Sender);
     // By index in the preset table; "Standard" is "Reset Standard".
     void tuningPresetClick(std::size_t preset);
+    // The capo for the rest of the run: on fret 1 to highestCapoFret, or none (0), as the
+    // Settings menu's Capo items choose it. The neck, the chord diagrams and the sound follow;
+    // a scale or chord on show is shown again for it. False, with nothing changed, for any
+    // other fret.
+    bool setCapo(int fret);
+    int capo() const;
 
     // The chord diagrams (ChordCommands.cpp).
     void btnShowChordClick(QObject *Sender);
     void showMakeup(int chordType);
     void TurnOnChords(const std::string &shapeCode);
     void showFretNums(const std::string &shapeCode);
+    // Name, makeup and the three diagrams of the chord, with the shapes to play for the capo.
+    void drawChord(int key, int chordType);
 
     // Sound (SoundCommands.cpp): clicks on the neck and the diagrams, and the Sound menu.
     void noteClick(TMusic *marker);
@@ -95,6 +103,9 @@ public:
     const Neck &neck() const { return *m_neck; }
     const ChordDiagrams &chordDiagrams() const { return *m_chords; }
 
+Q_SIGNALS:
+    void capoChanged(int fret);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -102,6 +113,7 @@ protected:
 private:
     void connectControls();
     void makeTuningPresetItems();
+    void makeCapoItems();
     void connectSound();
     // Plays for a Sound menu command: when there can be no sound, says why, once a run.
     void playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs);
@@ -109,6 +121,8 @@ private:
     void makeChordNamer();
     // The strings were retuned: what is named follows.
     void tuningChanged();
+    // The notes of a position of the chord on show, as drawn for the capo.
+    std::vector<int> shownChordMidi(int position) const;
 
     // What the display shows, as it was when it was drawn; the lists may have changed since.
     struct ShownScale
@@ -129,6 +143,7 @@ private:
     ChordNameWindow *m_chordNamer = nullptr; // a window of its own, owned by this one
     std::optional<ShownScale> m_shownScale;
     std::optional<ShownChord> m_shownChord;
+    std::vector<QAction *> m_capoItems; // None, then frets 1 up
     // A Sound menu command was given while the sound was still loading.
     bool m_soundCommandWaiting = false;
     bool m_soundUnavailableTold = false;

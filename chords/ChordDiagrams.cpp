@@ -4,6 +4,7 @@
 #include "ChordText.h"
 #include "Components.h"
 #include "Music.h"
+#include "flCapo.h"
 #include "flChordInf.h"
 #include "ui_flMainForm.h"
 
@@ -42,6 +43,7 @@ ChordControls chordControlsOf(const Ui::TfrmGuitar &ui)
 
 ChordDiagrams::ChordDiagrams(const ChordControls &controls)
     : m_controls(controls)
+    , m_designedName(controls.name->geometry())
 {
     for (int position = 0; position < chordPositionCount; ++position) {
         for (int row = 0; row < chordRowCount; ++row) {
@@ -103,7 +105,7 @@ QString ChordDiagrams::positionText(int position) const
     std::array<QString, fretBoxCount> labels;
     for (int column = 0; column < fretBoxCount; ++column)
         labels[std::size_t(column)] = m_controls.fretBoxes[position][column]->text();
-    return chordPositionText(position, decodeFingering(m_litCode, position), labels);
+    return chordPositionText(position, decodeFingering(m_litCode, position), labels, m_capo);
 }
 
 void ChordDiagrams::setOnPositionClick(std::function<void(int position)> handler)
@@ -138,8 +140,32 @@ void ChordDiagrams::clearName()
 
 void ChordDiagrams::showName()
 {
-    m_controls.name->setText(
-        m_controls.keys->currentText() + QLatin1Char(' ') + m_controls.types->currentText());
+    showName(selectedKey(), selectedType());
+}
+
+void ChordDiagrams::showName(int key, int chordType)
+{
+    QString name
+        = m_controls.keys->itemText(key) + QLatin1Char(' ') + m_controls.types->itemText(chordType);
+    if (m_capo > 0)
+        name += capoNameText(m_capo, m_controls.keys->itemText(capoShapesKey(key, m_capo)));
+    m_controls.name->setText(name);
+}
+
+void ChordDiagrams::setCapo(int fret)
+{
+    if (fret == m_capo)
+        return;
+    m_capo = fret;
+    if (m_capo > 0) {
+        const QRect first = m_controls.panels.front()->geometry();
+        const QRect last = m_controls.panels.back()->geometry();
+        m_controls.name->setGeometry(first.left(), m_designedName.top(),
+            last.right() + 1 - first.left(), m_designedName.height());
+    } else {
+        m_controls.name->setGeometry(m_designedName);
+    }
+    m_focus->diagramsChanged();
 }
 
 void ChordDiagrams::showMakeup(int chordType)

@@ -7,6 +7,7 @@
 #include "ChordLayout.h"
 #include "MirroredGroup.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -62,8 +63,14 @@ public:
     // Hides every chord marker, empties the fret boxes and the name.
     void clear();
     void clearName();
-    // The key and type as the lists show them.
+    // The key and type as the lists show them, then the capo and the shapes' key while a
+    // capo is on: "D major (capo 2: C shapes)".
     void showName();
+    void showName(int key, int chordType);
+    // A capo on fret 1 and up, or none (0). While one is on, the name field spans the three
+    // diagrams, for the longer name; the diagrams show the shapes to play behind it.
+    void setCapo(int fret);
+    int capo() const { return m_capo; }
     void showMakeup(int chordType);
     void TurnOnChords(const std::string &shapeCode);
     void showFretNums(const std::string &shapeCode);
@@ -85,6 +92,8 @@ private:
     ChordMarkers m_markers {};
     // The shape code whose fingerings are lit; empty while nothing is.
     std::string m_litCode;
+    int m_capo = 0;
+    QRect m_designedName;
     ChordFocus *m_focus = nullptr;        // owned by the chord area
     std::vector<MirroredGroup> m_mirrors; // one per panel
 };

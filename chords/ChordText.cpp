@@ -30,9 +30,11 @@ QString stringText(
 } // namespace
 
 QString chordPositionText(int position, const ChordFingering &fingering,
-    const std::array<QString, fretBoxCount> &fretLabels)
+    const std::array<QString, fretBoxCount> &fretLabels, int capo)
 {
-    const QString title = QStringLiteral("Position %1").arg(position + 1);
+    const QString title = capo > 0
+        ? QStringLiteral("Capo %1, position %2").arg(capo).arg(position + 1)
+        : QStringLiteral("Position %1").arg(position + 1);
     if (!fingering.shown)
         return title + QStringLiteral(": no chord shown");
     QStringList strings;
@@ -40,4 +42,9 @@ QString chordPositionText(int position, const ChordFingering &fingering,
         strings << stringText(string, fingering.strings[std::size_t(string)], fretLabels);
     return title + QStringLiteral(", frets ") + fretLabels.front() + QStringLiteral(" to ")
         + fretLabels.back() + QStringLiteral(": ") + strings.join(QStringLiteral(", "));
+}
+
+QString capoNameText(int capo, const QString &shapesKey)
+{
+    return QStringLiteral(" (capo %1: %2 shapes)").arg(capo).arg(shapesKey);
 }

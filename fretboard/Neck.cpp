@@ -1,8 +1,10 @@
 #include "Neck.h"
 
 #include "Music.h"
+#include "NeckCapo.h"
 #include "NeckFocus.h"
 #include "SoundingPitch.h"
+#include "flCapo.h"
 #include "flScaleInf.h"
 #include "ui_flMainForm.h"
 
@@ -65,12 +67,13 @@ Neck::Neck(const NeckControls &controls)
         marker->setShape(TShape::stCircle);
         marker->setNote(cell.standardPitch);
         marker->OnDblClick = [this](TMusic *sender) {
-            if (m_onDoubleClick && !m_marking)
+            if (m_onDoubleClick && reachable(sender) && !m_marking)
                 m_onDoubleClick(sender);
         };
         if (m_controls.markersBelow)
             marker->stackUnder(m_controls.markersBelow);
         m_markers[cell.string][cell.fret] = marker;
+        m_fretOf.emplace(marker, cell.fret);
     }
     for (std::size_t pitch = 0; pitch < pitchGroupNames.size(); ++pitch) {
         for (std::string_view name : pitchGroupNames[pitch]) {
@@ -119,6 +122,26 @@ void Neck::setMarks(const StringFrets &marks)
 void Neck::setMirrored(bool mirrored)
 {
     m_mirror.setMirrored(mirrored);
+    if (m_capoView)
+        m_capoView->place(m_capo, m_mirror);
+}
+
+void Neck::setCapo(int fret)
+{
+    if (fret == m_capo || fret < 0 || fret > highestCapoFret)
+        return;
+    m_capo = fret;
+    if (!m_capoView && fret > 0) {
+        // The neck is mirrored about the picture's centre: the picture stays where it is.
+        m_capoView = new NeckCapo(m_controls.picture->x(), m_controls.panel);
+        // Over the picture and the strings, under the letters and the markers.
+        m_capoView->stackUnder(m_controls.letters.front());
+    }
+    if (m_capoView)
+        m_capoView->place(fret, m_mirror);
+    putOutUnreachable();
+    m_focus->setCapo(fret);
+    m_focus->markersChanged();
 }
 
 QString Neck::noScaleSelectedText()
@@ -177,5 +200,17 @@ NeckTuning Neck::tuning() const
     NeckTuning inForce;
     for (int string = 0; string < neckStringCount; ++string)
         inForce.openPitches[std::size_t(string)] = m_markers[string][0]->Note();
+    inForce.capo = m_capo;
     return inForce;
+}
+
+bool Neck::reachable(int fret) const
+{
+    return reachableFret(tuning(), fret);
+}
+
+bool Neck::reachable(const TMusic *marker) const
+{
+    const auto found = m_fretOf.find(marker);
+    return found != m_fretOf.end() && reachable(found->second);
 }

@@ -11,11 +11,13 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class NeckCapo;
 class NeckFocus;
 class QWidget;
 class TMusic;
@@ -82,6 +84,18 @@ public:
     void showScale(int key);
     void showScaleInAlternateTuning(int key);
 
+    // A capo on fret 1 to highestCapoFret, or none (0): drawn across the strings, and the
+    // positions behind it out of reach: put out, never lit, deaf to clicks and skipped by
+    // the keyboard. The markers keep their pitches: a capo changes no fretted note.
+    void setCapo(int fret);
+    int capo() const { return m_capo; }
+    // Whether the position at fret, or the marker's, is in reach with the capo in place.
+    bool reachable(int fret) const;
+    bool reachable(const TMusic *marker) const;
+    // Puts out every marker and lights the scale (catalogue index) in key again, as the
+    // scale display does, leaving the key and step fields as they are.
+    void relightScale(int scale, int key);
+
     // Marking positions to name a chord: the marks show, a double-click shows no scale, Enter
     // and Return on the neck do nothing, and Space asks for a mark (NeckFocus::markRequested).
     void setMarking(bool marking);
@@ -96,6 +110,9 @@ public:
 
 private:
     std::array<int, 12> showScaleHeader(int key);
+    void lightByPitchGroups(const std::array<int, 12> &placed, int key);
+    void lightByOwnPitch(const std::array<int, 12> &placed, int key);
+    void putOutUnreachable();
 
     NeckControls m_controls;
     NeckMarkers m_markers {};
@@ -107,4 +124,7 @@ private:
     NeckMarks m_marks;
     bool m_marking = false;
     MirroredGroup m_mirror;
+    std::unordered_map<const TMusic *, int> m_fretOf;
+    int m_capo = 0;
+    NeckCapo *m_capoView = nullptr; // owned by the panel; made for the first capo
 };

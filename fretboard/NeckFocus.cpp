@@ -3,6 +3,7 @@
 #include "Music.h"
 #include "NeckAccessible.h"
 #include "NeckText.h"
+#include "SoundingPitch.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -58,6 +59,8 @@ void NeckFocus::setOnPress(std::function<void(TMusic *)> handler)
 
 void NeckFocus::activate(int string, int fret)
 {
+    if (behindCapo(fret))
+        return;
     setFocusCell(string, fret);
     if (m_marking)
         Q_EMIT markRequested(m_string, m_fret);
@@ -65,14 +68,41 @@ void NeckFocus::activate(int string, int fret)
         m_onActivate(m_markers[m_string][m_fret]);
 }
 
+void NeckFocus::setCapo(int fret)
+{
+    m_capo = fret;
+    if (behindCapo(m_fret)) {
+        m_fret = nearestFret();
+        placeOverFocusCell();
+        announceFocusCell();
+    }
+}
+
+int NeckFocus::nearestFret() const
+{
+    int fret = 0;
+    while (behindCapo(fret) && fret < neckFretCount - 1)
+        ++fret;
+    return fret;
+}
+
+bool NeckFocus::behindCapo(int fret) const
+{
+    // Only the capo decides what can be reached: the open pitches play no part.
+    return !reachableFret(NeckTuning { {}, m_capo }, fret);
+}
+
 QString NeckFocus::cellName(int string, int fret) const
 {
+    if (behindCapo(fret))
+        return neckPositionName(string, fret);
     return neckCellName(string, fret, m_markers[string][fret]->Note());
 }
 
 QString NeckFocus::cellDescription(int string, int fret) const
 {
-    return neckCellDescription(*m_markers[string][fret], m_marks.isMarked(string, fret));
+    return neckCellDescription(
+        *m_markers[string][fret], m_marks.isMarked(string, fret), behindCapo(fret));
 }
 
 int NeckFocus::cellIndex(int string, int fret)
@@ -108,6 +138,10 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
 {
     int string = 0;
     int fret = 0;
+    const bool press
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && m_capo > 0 && placeOf(watched, string, fret) && behindCapo(fret))
+        return true; // out of reach: the click goes nowhere
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
         && placeOf(watched, string, fret)) {
@@ -119,11 +153,11 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
             m_onPress(m_markers[string][fret]);
         // The second press of a double-click, by the rule Qt finds double-clicks with, marks
         // nothing more: a double-click marks as one click does.
-        const auto *press = static_cast<QMouseEvent *>(event);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
         const bool secondPress = watched == m_lastPress.marker
-            && press->timestamp() - m_lastPress.timestamp
+            && mouse->timestamp() - m_lastPress.timestamp
                 < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        m_lastPress = { secondPress ? nullptr : watched, press->timestamp() };
+        m_lastPress = { secondPress ? nullptr : watched, mouse->timestamp() };
         if (m_marking && !secondPress)
             Q_EMIT markRequested(string, fret);
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
@@ -144,6 +178,8 @@ int NeckFocus::fretToward(int side) const
     int nearest = m_fret;
     int nearestDistance = INT_MAX;
     for (int fret = 0; fret < neckFretCount; ++fret) {
+        if (behindCapo(fret))
+            continue;
         const int distance = (centreOf(m_markers[m_string][fret]).x() - from) * side;
         if (distance > 0 && distance < nearestDistance) {
             nearest = fret;
@@ -193,7 +229,7 @@ void NeckFocus::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
         wantRing(true);
-        setFocusCell(m_string, 0);
+        setFocusCell(m_string, nearestFret());
         break;
     case Qt::Key_End:
         wantRing(true);
@@ -226,7 +262,7 @@ void NeckFocus::focusArrived()
 void NeckFocus::setFocusCell(int string, int fret)
 {
     if (string < 0 || string >= neckStringCount || fret < 0 || fret >= neckFretCount
-        || (string == m_string && fret == m_fret))
+        || behindCapo(fret) || (string == m_string && fret == m_fret))
         return;
     m_string = string;
     m_fret = fret;

@@ -3,8 +3,8 @@
 // The neck as one stop in the Tab order. While it has the keyboard focus, a focus
 // cell moves over the positions: Left and Right to the next marker toward that side
 // of the screen, Up and Down to the string drawn above or below, Home and End to the
-// open position and fret 22 of the string. Enter, Return and Space act on the focus
-// cell as a double-click on it does; while positions are being marked, Space asks for a
+// open position (or the capo's fret) and fret 22 of the string. Enter, Return and Space act on the
+// focus cell as a double-click on it does; while positions are being marked, Space asks for a
 // mark there instead and Enter and Return do nothing. A single click on a position moves the focus
 // cell there and gives the neck the focus.
 //
@@ -36,12 +36,17 @@ public:
     // Called with the marker the user pressed the left mouse button on.
     void setOnPress(std::function<void(TMusic *)> handler);
 
+    // Moves the focus cell there (and its ring, if shown); not behind the capo.
+    void setFocusCell(int string, int fret);
+    // Moves the focus cell there, then acts on it as Space does; nothing behind the capo.
+    void activate(int string, int fret);
+    // While positions are being marked to name a chord.
     void setMarking(bool marking) { m_marking = marking; }
 
-    // Moves the focus cell there (and its ring, if shown).
-    void setFocusCell(int string, int fret);
-    // Moves the focus cell there, then acts on it as Space does.
-    void activate(int string, int fret);
+    // The positions before fret are behind a capo (none for 0): out of the keyboard's
+    // reach and deaf to the mouse. A focus cell there moves up to the capo.
+    void setCapo(int fret);
+    bool behindCapo(int fret) const;
 
     // What a position is called and how it is lit now.
     QString cellName(int string, int fret) const;
@@ -73,6 +78,8 @@ private:
 
     bool placeOf(const QObject *marker, int &string, int &fret) const;
     int fretToward(int side) const;
+    // The fret nearest the nut in reach: the open position, or the capo's.
+    int nearestFret() const;
     int stringToward(int side) const;
     void placeOverFocusCell();
     void announceFocusCell();
@@ -89,6 +96,7 @@ private:
     Press m_lastPress;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
+    int m_capo = 0;
     std::function<void(TMusic *)> m_onActivate;
     std::function<void(TMusic *)> m_onPress;
     // What screen readers last heard of each position; none until they first read the neck.

@@ -28,32 +28,28 @@ QString stringName(int string)
 
 QString neckCellName(int string, int fret, int pitch)
 {
-    return stringName(string) + QStringLiteral(", ") + neckFretName(fret) + QStringLiteral(": ")
+    return neckPositionName(string, fret) + QStringLiteral(": ")
         + QString::fromStdString(pitchToNote(pitch));
 }
 
-namespace {
-
-QString lookDescription(const TMusic &marker)
+QString neckPositionName(int string, int fret)
 {
-    if (marker.brushStyle() != TShape::bsSolid)
-        return {};
-    if (marker.brushColor() == markerNavy)
-        return QStringLiteral("key note");
-    if (marker.brushColor() == QColor(Qt::white))
-        return QStringLiteral("in scale");
-    return {};
+    return stringName(string) + QStringLiteral(", ") + neckFretName(fret);
 }
 
-} // namespace
-
-QString neckCellDescription(const TMusic &marker, bool marked)
+QString neckCellDescription(const TMusic &marker, bool marked, bool behindCapo)
 {
     QStringList parts;
-    if (const QString look = lookDescription(marker); !look.isEmpty())
-        parts << look;
+    if (marker.brushStyle() == TShape::bsSolid) {
+        if (marker.brushColor() == markerNavy)
+            parts << QStringLiteral("key note");
+        else if (marker.brushColor() == QColor(Qt::white))
+            parts << QStringLiteral("in scale");
+    }
     if (marked)
         parts << QStringLiteral("marked");
+    if (behindCapo)
+        parts << QStringLiteral("behind the capo");
     return parts.join(QStringLiteral(", "));
 }
 

@@ -40,8 +40,29 @@ void Neck::clear()
 
 void Neck::showScale(int key)
 {
-    const std::array<int, 12> placed = showScaleHeader(key);
+    lightByPitchGroups(showScaleHeader(key), key);
+}
 
+void Neck::showScaleInAlternateTuning(int key)
+{
+    lightByOwnPitch(showScaleHeader(key), key);
+}
+
+void Neck::relightScale(int scale, int key)
+{
+    TMarkerMessage hide = hideMessage();
+    for (const auto &string : m_markers)
+        for (TMusic *marker : string)
+            marker->Dispatch(hide);
+    const ScaleMask placed = scalePitchClasses(scale, key);
+    if (isStandardTuning())
+        lightByPitchGroups(placed, key);
+    else
+        lightByOwnPitch(placed, key);
+}
+
+void Neck::lightByPitchGroups(const std::array<int, 12> &placed, int key)
+{
     // Each marker holding a pitch of the scale sends that pitch's whole group the
     // show message; the repeats change nothing further.
     const auto components = componentsOf(m_controls.panel);
@@ -53,23 +74,35 @@ void Neck::showScale(int key)
             if (placed[k] != 1 || marker->Note() != k)
                 continue;
             TMarkerMessage message = plainShowMessage(k, k == key ? k : noPitch);
-            for (TMusic *groupMember : m_pitchGroups[k])
-                groupMember->Dispatch(message);
+            for (TMusic *groupMember : m_pitchGroups[k]) {
+                if (reachable(groupMember))
+                    groupMember->Dispatch(message);
+            }
         }
     }
     m_focus->markersChanged();
 }
 
-void Neck::showScaleInAlternateTuning(int key)
+void Neck::lightByOwnPitch(const std::array<int, 12> &placed, int key)
 {
-    const std::array<int, 12> placed = showScaleHeader(key);
-
     TMarkerMessage message = keyShowMessage(key);
     const auto components = componentsOf(m_controls.panel);
     for (QObject *component : components) {
         auto *marker = qobject_cast<TMusic *>(component);
-        if (marker && marker->Note() >= 0 && marker->Note() < 12 && placed[marker->Note()] == 1)
+        if (marker && marker->Note() >= 0 && marker->Note() < 12 && placed[marker->Note()] == 1
+            && reachable(marker))
             marker->Dispatch(message);
     }
     m_focus->markersChanged();
+}
+
+void Neck::putOutUnreachable()
+{
+    TMarkerMessage hide = hideMessage();
+    for (const auto &string : m_markers) {
+        for (TMusic *marker : string) {
+            if (!reachable(marker))
+                marker->Dispatch(hide);
+        }
+    }
 }

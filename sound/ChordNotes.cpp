@@ -1,6 +1,7 @@
 #include "ChordNotes.h"
 
 #include "Fingering.h"
+#include "flCapo.h"
 
 std::array<int, soundStringCount> chordPositionFrets(int key, int chordType, int position)
 {
@@ -15,14 +16,19 @@ std::array<int, soundStringCount> chordPositionFrets(int key, int chordType, int
     return frets;
 }
 
-std::vector<int> chordPositionMidi(int key, int chordType, int position)
+std::vector<int> chordPositionMidi(int key, int chordType, int position, int capo)
 {
     // The diagrams are drawn for standard tuning, and so they sound.
+    NeckTuning tuning = standardNeckTuning;
+    tuning.capo = capo;
     std::vector<int> notes;
-    const auto frets = chordPositionFrets(key, chordType, position);
+    const auto frets = chordPositionFrets(capoShapesKey(key, capo), chordType, position);
     for (int string = 0; string < soundStringCount; ++string) {
-        if (frets[std::size_t(string)] != mutedString)
-            notes.push_back(soundingMidi(standardNeckTuning, string, frets[std::size_t(string)]));
+        const int fret = frets[std::size_t(string)];
+        if (fret == mutedString)
+            continue;
+        // An open string sounds at the capo; a pressed one is counted from it.
+        notes.push_back(soundingMidi(tuning, string, fret == 0 ? 0 : capo + fret));
     }
     return notes;
 }

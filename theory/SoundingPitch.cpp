@@ -34,6 +34,11 @@ int soundingFret(const NeckTuning &tuning, int fret)
     return fret >= tuning.capo ? fret : -1;
 }
 
+bool reachableFret(const NeckTuning &tuning, int fret)
+{
+    return fret >= 0 && soundingFret(tuning, fret) == fret;
+}
+
 int pitchClassToMidiClass(int pitch)
 {
     return (pitch + midiClassOfA) % pitchClassCount;

@@ -30,6 +30,11 @@ NeckTuning presetTuning(const TuningPreset &preset);
 // or above the capo. -1 for a fret behind the capo, which cannot sound, or off the neck.
 int soundingFret(const NeckTuning &tuning, int fret);
 
+// Whether the neck's position at `fret` is in reach with the tuning's capo: it sounds as
+// itself, at or above the capo. Behind the capo it is not, the open string included, which
+// then sounds the capo's fret.
+bool reachableFret(const NeckTuning &tuning, int fret);
+
 // MIDI note of pitch class `pitch` (A = 0) in the octave of MIDI note 0, 0..11.
 int pitchClassToMidiClass(int pitch);
 

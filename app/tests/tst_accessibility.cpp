@@ -180,6 +180,7 @@ private Q_SLOTS:
     void focusMovesAreHeard();
     void changesAreHeard();
     void chordNamingIsHeard();
+    void aCapoIsReadAndHeard();
 };
 
 void TestAccessibility::initTestCase()
@@ -538,6 +539,47 @@ void TestAccessibility::chordNamingIsHeard()
     QCoreApplication::processEvents();
     QCOMPARE(table->cellAt(4, 3)->text(QAccessible::Description), QStringLiteral("key note"));
     QCOMPARE(heardOf(QAccessible::DescriptionChanged).size(), 3);
+}
+
+// Behind a capo the positions read as such; the diagrams begin with it; putting it on is heard.
+void TestAccessibility::aCapoIsReadAndHeard()
+{
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    QAccessibleTableInterface *table = neckTable(window)->tableInterface();
+    QAccessibleInterface *diagrams = chordList(window);
+    QVERIFY(diagrams);
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
+    doubleClick(window.neck().markers()[0][8]); // C
+    QCoreApplication::processEvents();
+    heard().clear();
+
+    QVERIFY(window.setCapo(2));
+    QCoreApplication::processEvents();
+    // The open A string and the low E string's fret 1 were in C major; they go out of reach.
+    QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Name), QStringLiteral("A string, open"));
+    QCOMPARE(
+        table->cellAt(4, 0)->text(QAccessible::Description), QStringLiteral("behind the capo"));
+    QCOMPARE(
+        table->cellAt(5, 1)->text(QAccessible::Description), QStringLiteral("behind the capo"));
+    QCOMPARE(table->cellAt(5, 2)->text(QAccessible::Name), expectedName(5, 2));
+    QCOMPARE(table->cellAt(5, 3)->text(QAccessible::Description), QStringLiteral("in scale"));
+    QStringList behind;
+    for (const Heard &event : heardOf(QAccessible::DescriptionChanged))
+        behind << event.name;
+    QCOMPARE(behind.size(), 12);
+    QVERIFY(behind.contains(QStringLiteral("A string, open")));
+
+    showChord(window, QStringLiteral("D"), QStringLiteral("major"));
+    QVERIFY2(diagrams->child(0)
+                 ->text(QAccessible::Name)
+                 .startsWith(QLatin1String("Capo 2, position 1, frets 1 to 4: ")),
+        qPrintable(diagrams->child(0)->text(QAccessible::Name)));
+
+    QVERIFY(window.setCapo(0));
+    QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Name), expectedName(4, 0));
+    QCOMPARE(table->cellAt(4, 0)->text(QAccessible::Description), QStringLiteral("in scale"));
+    QVERIFY(diagrams->child(0)->text(QAccessible::Name).startsWith(QLatin1String("Position 1, ")));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -297,9 +297,7 @@ void TestChordName::aCapoTakesItsFretForTheOpenString()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     ChordNameWindow &namer = openChordNamer(window);
-    NeckTuning capoTwo = standardNeckTuning;
-    capoTwo.capo = 2;
-    namer.setTuning(capoTwo);
+    QVERIFY(window.setCapo(2)); // Settings → Capo → Fret 2
     // "0" is the string at the capo, and is written back as its fret.
     typeShape(namer, QStringLiteral("x 0 4 4 4 0"));
     QCOMPARE(fieldTexts(namer), Shape({ "x", "2", "4", "4", "4", "2" }));
@@ -312,6 +310,10 @@ void TestChordName::aCapoTakesItsFretForTheOpenString()
     QCOMPARE(namer.controls().lblLowEProblem->text(),
         QStringLiteral("Behind the capo: type x or a fret from 2 to 22"));
     QCOMPARE(namer.shape()[0], notPlayed);
+    // A click behind the capo marks nothing.
+    clickNeck(window, 0, 1);
+    QCOMPARE(fieldTexts(namer).value(0), QStringLiteral("1"));
+    QCOMPARE(marksShown(window), QStringList({ "1 2", "2 4", "3 4", "4 4", "5 2" }));
 }
 
 void TestChordName::whileOpenDoubleClickIsOneClickAndKeysMark()

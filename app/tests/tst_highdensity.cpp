@@ -7,6 +7,7 @@
 #include "FretlarkTesting.h"
 #include "Music.h"
 #include "TPanel.h"
+#include "flCapo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -560,6 +561,8 @@ void TestHighDensity::atScaleOneTheWindowIsAsBefore_data()
     QTest::newRow("start") << "start";
     QTest::newRow("scale and chord") << "scale_and_chord";
     QTest::newRow("About box") << "about";
+    // A capo put on and taken off again leaves nothing behind.
+    QTest::newRow("scale and chord, after a capo") << "scale_and_chord";
 }
 
 void TestHighDensity::atScaleOneTheWindowIsAsBefore()
@@ -575,6 +578,10 @@ void TestHighDensity::atScaleOneTheWindowIsAsBefore()
     } else {
         if (state == QLatin1String("scale_and_chord"))
             showScaleAndChord(window);
+        if (QByteArray(QTest::currentDataTag()).endsWith("after a capo")) {
+            QVERIFY(window.setCapo(highestCapoFret));
+            QVERIFY(window.setCapo(noCapo));
+        }
         image = grabbed(&window);
     }
     QString message;

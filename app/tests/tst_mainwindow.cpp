@@ -390,7 +390,7 @@ void TestMainWindow::menusAsDesigned()
             "Print1 Print Sc&ale", "PrintChords1 Print &Chords", "N1 -", "Exit1 E&xit" }));
     QCOMPARE(itemsOfMenu("Settings1"),
         QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts", "N2 -",
-            "LeftHanded1 &Left-Handed", "TuningPresets1 Tuning &Presets" }));
+            "LeftHanded1 &Left-Handed", "TuningPresets1 Tuning &Presets", "Capo1 &Capo" }));
     QCOMPARE(itemsOfMenu("TuningPresets1"),
         QStringList({ "TuningPreset1 Standard (E A D G B E)", "TuningPreset2 Drop D (D A D G B E)",
             "TuningPreset3 Double Drop D (D A D G B D)", "TuningPreset4 DADGAD (D A D G A D)",

@@ -100,8 +100,8 @@ private Q_SLOTS:
     void pictureOnThePage();
     void printedPicture_data();
     void printedPicture();
-    void leftHandedViewPrintsWhatIsShown_data();
-    void leftHandedViewPrintsWhatIsShown();
+    void aChangedViewPrintsWhatIsShown_data();
+    void aChangedViewPrintsWhatIsShown();
 
     void optionsDialog_data();
     void optionsDialog();
@@ -272,28 +272,35 @@ void TestPrinting::printedPicture()
     QVERIFY2(difference < 10, qPrintable(QString::number(difference)));
 }
 
-void TestPrinting::leftHandedViewPrintsWhatIsShown_data()
+void TestPrinting::aChangedViewPrintsWhatIsShown_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<PrintRegion>("region");
-    QTest::newRow("scale") << "Print1" << PrintRegion::Scale;
-    QTest::newRow("chords") << "PrintChords1" << PrintRegion::Chords;
+    QTest::addColumn<bool>("capo"); // a capo on fret 3, or else the left-handed view
+    QTest::newRow("scale, left-handed") << "Print1" << PrintRegion::Scale << false;
+    QTest::newRow("chords, left-handed") << "PrintChords1" << PrintRegion::Chords << false;
+    QTest::newRow("scale, capo") << "Print1" << PrintRegion::Scale << true;
+    QTest::newRow("chords, capo") << "PrintChords1" << PrintRegion::Chords << true;
 }
 
-// The printed page is the mirrored area as shown, and is told apart from
-// the right-handed one.
-void TestPrinting::leftHandedViewPrintsWhatIsShown()
+// The printed page is the mirrored area, or the area with a capo, as shown, and
+// is told apart from the area as it was before.
+void TestPrinting::aChangedViewPrintsWhatIsShown()
 {
     QFETCH(QString, item);
     QFETCH(PrintRegion, region);
+    QFETCH(bool, capo);
 
     TfrmGuitar &window = m_forms->guitar();
     lightUp(window);
     const QRect source = sourceRect(region).toQRect();
-    const QImage rightHanded = window.controls().client->grab(source).toImage();
-    window.controls().LeftHanded1->trigger();
-    const QImage leftHanded = window.controls().client->grab(source).toImage();
-    QVERIFY(leftHanded != rightHanded);
+    const QImage before = window.controls().client->grab(source).toImage();
+    if (capo)
+        QVERIFY(window.setCapo(3));
+    else
+        window.controls().LeftHanded1->trigger();
+    const QImage shown = window.controls().client->grab(source).toImage();
+    QVERIFY(shown != before);
 
     Answers answers;
     answers.onOptions = pressPrint;
@@ -302,12 +309,12 @@ void TestPrinting::leftHandedViewPrintsWhatIsShown()
     QCOMPARE(pageCount(pdf()), 1);
     const QImage page = renderPage(pdf(), 60);
     const QImage printed = page.copy(inkBounds(page));
-    const double toShown = pictureDifference(printed, leftHanded);
-    const double toRightHanded = pictureDifference(printed, rightHanded);
+    const double toShown = pictureDifference(printed, shown);
+    const double toBefore = pictureDifference(printed, before);
     QVERIFY2(toShown < 10, qPrintable(QString::number(toShown)));
-    QVERIFY2(toRightHanded > 2 * toShown,
-        qPrintable(QStringLiteral("%1 from the right-handed view, %2 from the left-handed")
-                       .arg(toRightHanded)
+    QVERIFY2(toBefore > 2 * toShown,
+        qPrintable(QStringLiteral("%1 from the area as it was, %2 from the area as it is")
+                       .arg(toBefore)
                        .arg(toShown)));
 }
 

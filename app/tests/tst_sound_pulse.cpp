@@ -57,6 +57,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void clickOnAChordDiagramStrumsIt();
+    void withACapoADiagramSoundsTheKeyShown();
     void clickOnTheNeckPlaysThePositionInTheTuningInForce();
     void playScalePlaysTheShownScale();
     void exitWhilePlayingEndsPromptly();
@@ -99,6 +100,25 @@ void TestSoundPulse::clickOnAChordDiagramStrumsIt()
     const QString mismatch = chordMismatch(energies, shown);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(!chordMismatch(energies, chordPositionMidi(C, major, 1)).isEmpty());
+}
+
+// With the capo on fret 2, D major draws the C shapes; played at the capo they sound D major.
+void TestSoundPulse::withACapoADiagramSoundsTheKeyShown()
+{
+    QVERIFY(window().setCapo(2));
+    choose(window().controls().cmbChordKey, QStringLiteral("D"));
+    choose(window().controls().cmbChordType, QStringLiteral("major"));
+    QTest::mouseClick(window().controls().btnShowChord, Qt::LeftButton);
+    QString failure;
+    const auto heard
+        = m_recorder->cleanTake([&] { clickDiagram(window(), 0); }, 1400, waitMs, failure);
+    QVERIFY2(!heard.empty(),
+        qPrintable(failure + QLatin1Char(' ') + window().soundPlayer().unavailableReason()));
+    const auto energies = energiesBetween(heard, 300, 1300);
+    // D3 F#3 A3 D4 F#4: the C shape x 3 2 0 1 0 two frets up.
+    const QString mismatch = chordMismatch(energies, { 50, 54, 57, 62, 66 });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(!chordMismatch(energies, chordPositionMidi(C, major, 0)).isEmpty());
 }
 
 void TestSoundPulse::clickOnTheNeckPlaysThePositionInTheTuningInForce()

@@ -4,6 +4,7 @@
 #include "ChordNotes.h"
 #include "NeckPitch.h"
 #include "ScaleRun.h"
+#include "flCapo.h"
 #include "flChordInf.h"
 #include "flScaleInf.h"
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void chordPositionSoundsWhatItsDiagramShows();
     void everyChordPositionSoundsItsShapeCode_data();
     void everyChordPositionSoundsItsShapeCode();
+    void withACapoEveryChordSoundsInItsKey();
     void scaleRunGoesUpAnOctaveAndBack_data();
     void scaleRunGoesUpAnOctaveAndBack();
     void scaleRunLeavesTheShownScaleAlone();
@@ -228,6 +230,33 @@ void TestSoundNotes::everyChordPositionSoundsItsShapeCode()
     QVERIFY2(sounding.size() >= 4, qPrintable(notesText(sounding)));
     for (const int note : sounding)
         QVERIFY2(note >= 40 && note <= 64 + 14, qPrintable(notesText(sounding)));
+}
+
+// With the capo on fret N, a chord in key K sounds the shapes of the key N semitones below,
+// played N frets up: in K, and for every capo the menu offers, on the neck.
+void TestSoundNotes::withACapoEveryChordSoundsInItsKey()
+{
+    // D major with the capo on 2: position 1 is the C shape x 3 2 0 1 0 played at the capo.
+    QCOMPARE(notesText(chordPositionMidi(5, 0, 0, 2)), notesText(Notes { 50, 54, 57, 62, 66 }));
+    for (int capo = 1; capo <= highestCapoFret; ++capo) {
+        for (int chordType = 0; chordType < chordTypeCount; ++chordType) {
+            for (int key = 0; key < pitchClassCount; ++key) {
+                for (int position = 0; position < chordDiagramCount; ++position) {
+                    const QString where = chordName(key, chordType, position)
+                        + QStringLiteral(", capo %1").arg(capo);
+                    Notes expected
+                        = chordPositionMidi(capoShapesKey(key, capo), chordType, position);
+                    for (int &note : expected)
+                        note += capo;
+                    const Notes sounding = chordPositionMidi(key, chordType, position, capo);
+                    QVERIFY2(sounding == expected,
+                        qPrintable(where + QLatin1Char(' ') + notesText(sounding)));
+                    for (const int note : sounding)
+                        QVERIFY2(note >= 40 + capo && note <= 64 + highestFret, qPrintable(where));
+                }
+            }
+        }
+    }
 }
 
 void TestSoundNotes::scaleRunGoesUpAnOctaveAndBack_data()

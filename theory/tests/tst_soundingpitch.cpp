@@ -34,6 +34,10 @@ private Q_SLOTS:
     void capoDecidesWhatSounds_data();
     void capoDecidesWhatSounds();
     void everyCapoKeepsThePitchClassesOfTheFretsAboveIt();
+    void capoInAnOpenTuning_data();
+    void capoInAnOpenTuning();
+    void theNeckReachesTheFretsFromTheCapoUp_data();
+    void theNeckReachesTheFretsFromTheCapoUp();
     void offTheNeckNothingSounds_data();
     void offTheNeckNothingSounds();
 };
@@ -142,6 +146,64 @@ void TestSoundingPitch::everyCapoKeepsThePitchClassesOfTheFretsAboveIt()
             }
         }
     }
+}
+
+void TestSoundingPitch::capoInAnOpenTuning_data()
+{
+    QTest::addColumn<int>("capo");
+    QTest::addColumn<int>("string");
+    QTest::addColumn<int>("fret");
+    QTest::addColumn<int>("midi");
+    // Open G, D G D G B D: the low D string sounds D2, its G string G2.
+    QTest::newRow("no capo, open low D sounds D2") << 0 << 0 << 0 << 38;
+    QTest::newRow("capo 2, open low D sounds E2") << 2 << 0 << 0 << 40;
+    QTest::newRow("capo 2, fret 1 is behind it") << 2 << 0 << 1 << -1;
+    QTest::newRow("capo 2, fret 2 sounds as the open string") << 2 << 0 << 2 << 40;
+    QTest::newRow("capo 5, open G string sounds C3") << 5 << 1 << 0 << 48;
+    QTest::newRow("capo 5, G string fret 4 is behind it") << 5 << 1 << 4 << -1;
+    QTest::newRow("capo 5, G string fret 7 as without it") << 5 << 1 << 7 << 50;
+    QTest::newRow("capo 8, open high D sounds A#4") << 8 << 5 << 0 << 70;
+    QTest::newRow("capo 8, high D fret 22 as without it") << 8 << 5 << 22 << 84;
+}
+
+void TestSoundingPitch::capoInAnOpenTuning()
+{
+    QFETCH(int, capo);
+    QFETCH(int, string);
+    QFETCH(int, fret);
+    QFETCH(int, midi);
+    const TuningPreset &openG = tuningPresets[5];
+    QCOMPARE(presetName(openG), QStringLiteral("Open G"));
+    NeckTuning tuning = presetTuning(openG);
+    tuning.capo = capo;
+    QCOMPARE(soundingMidi(tuning, string, fret), midi);
+    QCOMPARE(soundingPitchClass(tuning, string, fret), midi < 0 ? -1 : midiPitchClass(midi));
+}
+
+void TestSoundingPitch::theNeckReachesTheFretsFromTheCapoUp_data()
+{
+    QTest::addColumn<int>("capo");
+    QTest::addColumn<int>("fret");
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("no capo, open") << 0 << 0 << true;
+    QTest::newRow("no capo, fret 22") << 0 << 22 << true;
+    QTest::newRow("capo 2, open: behind it, though it sounds the capo's fret") << 2 << 0 << false;
+    QTest::newRow("capo 2, fret 1") << 2 << 1 << false;
+    QTest::newRow("capo 2, fret 2: at the capo") << 2 << 2 << true;
+    QTest::newRow("capo 8, fret 7") << 8 << 7 << false;
+    QTest::newRow("capo 8, fret 8") << 8 << 8 << true;
+    QTest::newRow("capo 8, fret 22") << 8 << 22 << true;
+    QTest::newRow("off the neck") << 0 << 23 << false;
+}
+
+void TestSoundingPitch::theNeckReachesTheFretsFromTheCapoUp()
+{
+    QFETCH(int, capo);
+    QFETCH(int, fret);
+    QFETCH(bool, reachable);
+    NeckTuning tuning = standardNeckTuning;
+    tuning.capo = capo;
+    QCOMPARE(reachableFret(tuning, fret), reachable);
 }
 
 void TestSoundingPitch::offTheNeckNothingSounds_data()
