@@ -75,6 +75,9 @@ void TfrmGuitar::connectControls()
         ui.PrintScreen1, &QAction::triggered, this, [this] { PrintScreen1Click(ui.PrintScreen1); });
     connect(
         ui.PrintSetup1, &QAction::triggered, this, [this] { PrintSetup1Click(ui.PrintSetup1); });
+    connect(ui.Export1, &QAction::triggered, this, [this] { Export1Click(ui.Export1); });
+    connect(ui.CopyScale1, &QAction::triggered, this, [this] { CopyAreaClick(ui.CopyScale1); });
+    connect(ui.CopyChords1, &QAction::triggered, this, [this] { CopyAreaClick(ui.CopyChords1); });
 }
 
 void TfrmGuitar::FormCreate(QObject *)

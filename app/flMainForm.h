@@ -5,6 +5,7 @@
 // diagrams (chords/); the window itself keeps the frame, the shared clear
 // handler, which knows both areas, and the commands of its menus.
 
+#include "AreaPicture.h"
 #include "TuningTarget.h"
 #include "ui_flMainForm.h"
 
@@ -93,6 +94,22 @@ public:
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
     void PrintScreen1Click(QObject *Sender);
+    // Pictures of the areas (ExportCommands.cpp): File, Export... and the Edit menu.
+    enum class Area
+    {
+        Scale,
+        Chords,
+        Window
+    };
+    void Export1Click(QObject *Sender);
+    // Copy Scale Area or Copy Chord Area by sender.
+    void CopyAreaClick(QObject *Sender);
+    // Writes the area as it is shown into the file; the empty text, or one message saying why not.
+    QString exportArea(Area area, const QString &fileName, PictureType type);
+    // The area in the client area's coordinates, and what it shows ("C Major (Ionian mode)").
+    QRect areaRect(Area area) const;
+    QString areaTitle(Area area) const;
+
     // What the print unit needs of the window: the area it copies, the progress text.
     QWidget *clientArea() const { return ui.client; }
     void setStatusText(const QString &text);
@@ -147,6 +164,8 @@ private:
     // A Sound menu command was given while the sound was still loading.
     bool m_soundCommandWaiting = false;
     bool m_soundUnavailableTold = false;
+    // Where the last export went, for the next one.
+    QString m_exportFolder;
 
     int defaultHeight = 0;
     int defaultWidth = 0;

@@ -100,12 +100,23 @@ void ChordDiagrams::setMirrored(bool mirrored)
         mirror.setMirrored(mirrored);
 }
 
-QString ChordDiagrams::positionText(int position) const
+std::array<QString, fretBoxCount> ChordDiagrams::fretLabels(int position) const
 {
     std::array<QString, fretBoxCount> labels;
     for (int column = 0; column < fretBoxCount; ++column)
         labels[std::size_t(column)] = m_controls.fretBoxes[position][column]->text();
-    return chordPositionText(position, decodeFingering(m_litCode, position), labels, m_capo);
+    return labels;
+}
+
+QString ChordDiagrams::positionText(int position) const
+{
+    return chordPositionText(
+        position, decodeFingering(m_litCode, position), fretLabels(position), m_capo);
+}
+
+QString ChordDiagrams::positionFrets(int position) const
+{
+    return chordPositionFrets(decodeFingering(m_litCode, position), fretLabels(position));
 }
 
 void ChordDiagrams::setOnPositionClick(std::function<void(int position)> handler)

@@ -82,12 +82,17 @@ public:
     // What screen readers read for a position (counting from 0): its strings as
     // its markers and fret boxes show them.
     QString positionText(int position) const;
+    // The position's frets from the low E string up ("x02220"); empty while nothing is shown.
+    QString positionFrets(int position) const;
     // The left-handed view: each diagram mirrored within its panel, the
     // open/muted squares right of the grid; the panels keep their order.
     void setMirrored(bool mirrored);
     bool isMirrored() const { return m_mirrors.front().isMirrored(); }
 
 private:
+    // What the position's fret boxes say.
+    std::array<QString, fretBoxCount> fretLabels(int position) const;
+
     ChordControls m_controls;
     ChordMarkers m_markers {};
     // The shape code whose fingerings are lit; empty while nothing is.

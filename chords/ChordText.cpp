@@ -48,3 +48,28 @@ QString capoNameText(int capo, const QString &shapesKey)
 {
     return QStringLiteral(" (capo %1: %2 shapes)").arg(capo).arg(shapesKey);
 }
+
+QString chordPositionFrets(
+    const ChordFingering &fingering, const std::array<QString, fretBoxCount> &fretLabels)
+{
+    if (!fingering.shown)
+        return {};
+    QString frets;
+    for (const FingeredString &played : fingering.strings) {
+        switch (played.play) {
+        case StringPlay::open:
+            frets += QLatin1Char('0');
+            break;
+        case StringPlay::pressed: {
+            const QString fret = fretLabels[std::size_t(played.column - 1)];
+            frets += fret.size() == 1 ? fret : QLatin1Char('(') + fret + QLatin1Char(')');
+            break;
+        }
+        case StringPlay::muted:
+        case StringPlay::unshown:
+            frets += QLatin1Char('x');
+            break;
+        }
+    }
+    return frets;
+}

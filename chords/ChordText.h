@@ -18,3 +18,9 @@ QString chordPositionText(int position, const ChordFingering &fingering,
 // What follows the chord's name while a capo is on: " (capo 2: C shapes)", with the key of
 // the shapes drawn as the key list names it.
 QString capoNameText(int capo, const QString &shapesKey);
+
+// "x02220": the fingering's frets from the low E string up, pressed ones at the frets the fret
+// boxes give, "0" for an open string, "x" for one not played, frets above 9 in brackets
+// ("(10)"); the empty text for a fingering not shown.
+QString chordPositionFrets(
+    const ChordFingering &fingering, const std::array<QString, fretBoxCount> &fretLabels);

@@ -29,7 +29,10 @@ namespace DevicePixels {
 
 qreal ratio(const QPainter &painter)
 {
-    return painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    // Taken from the transform rather than the device: a widget painted into a
+    // picture of another density (QWidget::render) paints on itself, redirected.
+    const QTransform toDevice = painter.worldTransform().inverted() * painter.deviceTransform();
+    return toDevice.m11();
 }
 
 QRect snapped(const QPainter &painter, const QRectF &logical)

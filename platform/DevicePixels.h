@@ -13,7 +13,7 @@ class QPainter;
 // and neighbouring rectangles meet without a gap at any scale.
 namespace DevicePixels {
 
-// Device pixels per logical pixel of the painter's device.
+// Device pixels per logical pixel where the painter paints.
 qreal ratio(const QPainter &painter);
 
 // The device pixels a logical rectangle covers: each edge goes to the nearest

@@ -1,5 +1,7 @@
 #include "MirroredGroup.h"
 
+#include "Pictures.h"
+
 #include <QImage>
 #include <QLabel>
 
@@ -42,22 +44,38 @@ void MirroredGroup::setMirrored(bool mirrored)
     }
 }
 
-QPixmap flippedAsShown(const QLabel &label)
+namespace {
+
+// The picture flipped as a label of that size shows it, at the given density.
+QPixmap flipped(const QPixmap &picture, QSize labelSize, bool stretched, qreal ratio)
 {
-    const QPixmap picture = label.pixmap();
-    if (!label.hasScaledContents()) {
-        QPixmap flipped = QPixmap::fromImage(picture.toImage().mirrored(true, false));
-        flipped.setDevicePixelRatio(picture.devicePixelRatio());
-        return flipped;
+    if (!stretched) {
+        QPixmap mirror = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+        mirror.setDevicePixelRatio(picture.devicePixelRatio());
+        return mirror;
     }
     // Stretched first, as the label stretches it, then flipped: a picture
     // flipped before stretching by an odd number of pixels would come out a
     // pixel off in places. The label shows a picture of its own size as it is.
-    const qreal ratio = label.devicePixelRatioF();
-    QPixmap flipped = QPixmap::fromImage(
+    QPixmap mirror = QPixmap::fromImage(
         picture.toImage()
-            .scaled(label.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(labelSize * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .mirrored(true, false));
-    flipped.setDevicePixelRatio(ratio);
-    return flipped;
+    mirror.setDevicePixelRatio(ratio);
+    return mirror;
+}
+
+} // namespace
+
+QPixmap flippedAsShown(const QLabel &label)
+{
+    const QPixmap picture = label.pixmap();
+    const QSize size = label.size();
+    const bool stretched = label.hasScaledContents();
+    QPixmap mirror = flipped(picture, size, stretched, label.devicePixelRatioF());
+    // A 2x picture of the mirrored view is flipped from the 2x picture.
+    rememberMadeFrom(mirror, picture, [size, stretched](const QPixmap &dense) {
+        return flipped(dense, size, stretched, dense.devicePixelRatio());
+    });
+    return mirror;
 }

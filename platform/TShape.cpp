@@ -3,6 +3,7 @@
 #include "DevicePixels.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <map>
 #include <tuple>
@@ -119,6 +120,13 @@ int deviceOutlineWidth(qreal ratio)
     return qMax(1, qRound(ratio));
 }
 
+// A PDF or SVG file gets outlines and fills, which stay sharp at any size.
+bool paintsVectors(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::SVG);
+}
+
 } // namespace
 
 void TShape::paintEvent(QPaintEvent *)
@@ -127,6 +135,10 @@ void TShape::paintEvent(QPaintEvent *)
         return;
 
     QPainter painter(this);
+    if (paintsVectors(painter)) {
+        paintAsVectors(painter);
+        return;
+    }
     if (DevicePixels::ratio(painter) != 1.0) {
         paintInDevicePixels(painter);
         return;
@@ -185,4 +197,27 @@ void TShape::paintInDevicePixels(QPainter &painter)
         start(centre.x(), area.left(), area.width()), start(centre.y(), area.top(), area.height()));
     DevicePixels::drawImage(
         painter, topLeft, roundShapeImage(m_shape, side, outlineWidth, fill, outline));
+}
+
+// The same look as outlines and fills: the outline one pixel wide just inside the
+// control, the round shapes the largest centred square's circle or rounded square.
+void TShape::paintAsVectors(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(m_brushStyle == bsSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
+    painter.setPen(m_penStyle == psSolid ? QPen(m_penColor, 1.0) : QPen(Qt::NoPen));
+    const qreal inset = m_penStyle == psSolid ? 0.5 : 0.0;
+    if (m_shape == stRectangle) {
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+        return;
+    }
+    const int side = qMin(width(), height());
+    const QRectF square = QRectF((width() - side) / 2, (height() - side) / 2, side, side)
+                              .adjusted(inset, inset, -inset, -inset);
+    if (m_shape == stCircle) {
+        painter.drawEllipse(square);
+        return;
+    }
+    const qreal radius = side / 4.0 - inset;
+    painter.drawRoundedRect(square, radius, radius);
 }

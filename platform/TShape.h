@@ -58,6 +58,7 @@ protected:
 
 private:
     void paintInDevicePixels(QPainter &painter);
+    void paintAsVectors(QPainter &painter);
 
     ShapeType m_shape = stRectangle;
     BrushStyle m_brushStyle = bsSolid;

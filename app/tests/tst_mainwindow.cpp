@@ -365,9 +365,10 @@ void TestMainWindow::menusAsDesigned()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     QCOMPARE(window.menuBar()->actions(),
-        QList<QAction *>({ window.controls().File1->menuAction(),
-            window.controls().Settings1->menuAction(), window.controls().Sound1->menuAction(),
-            window.controls().Tools1->menuAction(), window.controls().Help1->menuAction() }));
+        QList<QAction *>(
+            { window.controls().File1->menuAction(), window.controls().EditMenu1->menuAction(),
+                window.controls().Settings1->menuAction(), window.controls().Sound1->menuAction(),
+                window.controls().Tools1->menuAction(), window.controls().Help1->menuAction() }));
     QCOMPARE(window.controls().File1->title(), QStringLiteral("&File"));
     QCOMPARE(window.controls().Settings1->title(), QStringLiteral("Se&ttings"));
     QCOMPARE(window.controls().Help1->title(), QStringLiteral("&Help"));
@@ -387,7 +388,11 @@ void TestMainWindow::menusAsDesigned()
     };
     QCOMPARE(itemsOfMenu("File1"),
         QStringList({ "PrintSetup1 Print Se&tup", "PrintScreen1 &Print Screen",
-            "Print1 Print Sc&ale", "PrintChords1 Print &Chords", "N1 -", "Exit1 E&xit" }));
+            "Print1 Print Sc&ale", "PrintChords1 Print &Chords", "N4 -", "Export1 &Export...",
+            "shortcut Ctrl+Shift+E", "N1 -", "Exit1 E&xit" }));
+    QCOMPARE(itemsOfMenu("EditMenu1"),
+        QStringList({ "CopyScale1 &Copy Scale Area", "shortcut Ctrl+C",
+            "CopyChords1 Copy C&hord Area", "shortcut Ctrl+Shift+C" }));
     QCOMPARE(itemsOfMenu("Settings1"),
         QStringList({ "DefaultScreenSize1 &Default Screen Size", "Hints1 Hi&nts", "N2 -",
             "LeftHanded1 &Left-Handed", "TuningPresets1 Tuning &Presets", "Capo1 &Capo" }));

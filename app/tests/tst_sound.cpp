@@ -115,8 +115,9 @@ void TestSound::soundMenuAsDesigned()
     TfrmGuitar &window = forms.guitar();
     const auto &ui = window.controls();
     QCOMPARE(window.menuBar()->actions(),
-        QList<QAction *>({ ui.File1->menuAction(), ui.Settings1->menuAction(),
-            ui.Sound1->menuAction(), ui.Tools1->menuAction(), ui.Help1->menuAction() }));
+        QList<QAction *>(
+            { ui.File1->menuAction(), ui.EditMenu1->menuAction(), ui.Settings1->menuAction(),
+                ui.Sound1->menuAction(), ui.Tools1->menuAction(), ui.Help1->menuAction() }));
     QCOMPARE(ui.Sound1->title(), QStringLiteral("S&ound"));
     QStringList items;
     for (QAction *action : ui.Sound1->actions()) {

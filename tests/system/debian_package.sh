@@ -21,6 +21,8 @@ for path in usr/bin/fretlark usr/share/applications/fretlark.desktop \
     grep -q " \./$path\$" <<<"$contents" || fail "the package lacks $path"
 done
 grep -q ' \./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "the package lacks its metainfo"
+grep -q ' \./usr/lib[^ ]*/fretlark/fretlark_svg\.so$' <<<"$contents" \
+    || fail "the package lacks the module that writes SVG drawings"
 
 # Every shared library the program needs comes from a package it depends on.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -40,6 +42,7 @@ done
 [ "$checked" -gt 0 ] || fail "found no shared libraries in $binary"
 echo "the $checked libraries the program links all come from packages it depends on"
 grep -qx fonts-liberation2 <<<"$dependencies" || fail "the package does not bring the window font"
+grep -qx libqt6svg6 <<<"$dependencies" || fail "the package does not bring Qt SVG for SVG drawings"
 # Sound is opened on first use, so the dependency scan cannot see it.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for sound_package in libfluidsynth3 timgm6mb-soundfont; do
@@ -48,6 +51,11 @@ done
 
 # Unpacked into a root of its own, the program starts and shows its window.
 dpkg-deb -x "$deb" "$WORK/root"
+# The unpacked program finds its SVG module where the package put it.
+"$WORK/root/usr/bin/fretlark" --export "$WORK/chords.svg" --chord A major \
+    || fail "the unpacked program does not write an SVG drawing"
+grep -q '<svg' "$WORK/chords.svg" || fail "the unpacked program's SVG drawing is no SVG"
+echo "the unpacked program writes an SVG drawing"
 start_xvfb
 "$WORK/root/usr/bin/fretlark" >"$WORK/fretlark.log" 2>&1 &
 APP_PID=$!
