@@ -141,8 +141,9 @@ void PulseOutput::contextChanged(pa_context *context, void *self)
 
 void PulseOutput::openStream(pa_context *context)
 {
-    const pa_sample_spec spec { PA_SAMPLE_FLOAT32LE, uint32_t(m_settings.sampleRate), channels };
-    m_stream = m_api.pa_stream_new(context, clientName, &spec, nullptr);
+    const pa_sample_spec sampleFormat { PA_SAMPLE_FLOAT32LE, uint32_t(m_settings.sampleRate),
+        channels };
+    m_stream = m_api.pa_stream_new(context, clientName, &sampleFormat, nullptr);
     if (!m_stream) {
         setPhase(Phase::Failed, m_api.pa_strerror(m_api.pa_context_errno(context)));
         return;
