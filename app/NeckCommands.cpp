@@ -68,6 +68,7 @@ void TfrmGuitar::Button2Click(QObject *)
 void TfrmGuitar::tuneStandard()
 {
     m_neck->tuneStandard();
+    tuningChanged();
 }
 
 void TfrmGuitar::tuneAltString(int string, int offset)
@@ -83,4 +84,6 @@ void TfrmGuitar::setStringLetter(int string, const QString &letter)
 void TfrmGuitar::setTuningText(const QString &text)
 {
     m_neck->setTuningText(text);
+    // A retune ends with its tuning text.
+    tuningChanged();
 }

@@ -65,6 +65,8 @@ void TfrmGuitar::connectControls()
     connect(ui.Exit1, &QAction::triggered, this, [this] { Exit1Click(ui.Exit1); });
     connect(ui.About1, &QAction::triggered, this, [this] { About1Click(ui.About1); });
     connect(
+        ui.NameAChord1, &QAction::triggered, this, [this] { NameAChord1Click(ui.NameAChord1); });
+    connect(
         ui.LeftHanded1, &QAction::triggered, this, [this] { LeftHanded1Click(ui.LeftHanded1); });
     for (QAction *labels : ui.NoteLabelsGroup1->actions())
         connect(labels, &QAction::triggered, this, [this, labels] { NoteLabelsClick(labels); });

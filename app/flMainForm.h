@@ -16,6 +16,7 @@
 #include <vector>
 
 class ChordDiagrams;
+class ChordNameWindow;
 class Neck;
 class SoundPlayer;
 class TMusic;
@@ -83,6 +84,11 @@ public:
     void updateSoundCommands();
     const SoundPlayer &soundPlayer() const { return *m_sound; }
 
+    // Tools → Name a Chord (ChordNameCommands.cpp): opens the window, or brings it to the front.
+    void NameAChord1Click(QObject *Sender);
+    // The window once made; none before the command is first used.
+    ChordNameWindow *chordNamer() const { return m_chordNamer; }
+
     // Printing (PrintCommands.cpp).
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
@@ -132,6 +138,9 @@ private:
     // sound is lost.
     void playFromMenu(const std::vector<int> &notes, int spacingMs, int ringMs);
     void tellSoundUnavailable();
+    void makeChordNamer();
+    // The strings were retuned: what is named follows.
+    void tuningChanged();
     // The notes of a position of the chord on show, as drawn for the capo.
     std::vector<int> shownChordMidi(int position) const;
 
@@ -151,6 +160,7 @@ private:
     std::unique_ptr<Neck> m_neck;
     std::unique_ptr<ChordDiagrams> m_chords;
     std::unique_ptr<SoundPlayer> m_sound;
+    ChordNameWindow *m_chordNamer = nullptr; // a window of its own, owned by this one
     std::optional<ShownScale> m_shownScale;
     std::optional<ShownChord> m_shownChord;
     std::vector<QAction *> m_capoItems; // None, then frets 1 up

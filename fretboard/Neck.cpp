@@ -54,6 +54,7 @@ NeckControls neckControlsOf(const Ui::TfrmGuitar &ui)
 
 Neck::Neck(const NeckControls &controls)
     : m_controls(controls)
+    , m_marks(m_markers)
     , m_mirror(pictureMirrorSum(controls.picture))
 {
     for (const NeckCell &cell : neckGrid) {
@@ -63,7 +64,7 @@ Neck::Neck(const NeckControls &controls)
         marker->setShape(TShape::stCircle);
         marker->setNote(cell.standardPitch);
         connect(marker, &TMusic::OnDblClick, this, [this](TMusic *sender) {
-            if (reachable(sender))
+            if (reachable(sender) && !m_marking)
                 Q_EMIT doubleClicked(sender);
         });
         if (m_controls.markersBelow)
@@ -84,7 +85,7 @@ Neck::Neck(const NeckControls &controls)
         m_controls.scales->addItem(qstr(name));
     m_controls.scales->setCurrentIndex(-1);
 
-    m_focus = new NeckFocus(m_markers, m_spelling, m_controls.panel);
+    m_focus = new NeckFocus(m_markers, m_spelling, m_marks, m_controls.panel);
     connect(m_focus, &NeckFocus::activated, this, &Neck::doubleClicked);
     connect(m_focus, &NeckFocus::pressed, this, &Neck::clicked);
     m_mirror.add(m_controls.picture);
@@ -95,6 +96,18 @@ Neck::Neck(const NeckControls &controls)
     for (const auto &string : m_markers)
         for (TMusic *marker : string)
             m_mirror.add(marker);
+}
+
+void Neck::setMarking(bool marking)
+{
+    m_marking = marking;
+    m_focus->setMarking(marking);
+}
+
+void Neck::setMarks(const StringFrets &marks)
+{
+    m_marks.setMarks(marks);
+    m_focus->markersChanged();
 }
 
 void Neck::setMirrored(bool mirrored)

@@ -6,6 +6,7 @@
 
 #include "MirroredGroup.h"
 #include "NeckGrid.h"
+#include "NeckMarks.h"
 #include "NeckSpelling.h"
 
 #include <QObject>
@@ -100,6 +101,13 @@ public:
     // scale display does, leaving the key and step fields as they are.
     void relightScale(int scale, int key);
 
+    // Marking positions to name a chord: the marks show, a double-click shows no scale, Enter
+    // and Return on the neck do nothing, and Space asks for a mark (NeckFocus::markRequested).
+    void setMarking(bool marking);
+    bool isMarking() const { return m_marking; }
+    void setMarks(const StringFrets &marks);
+    const NeckMarks &marks() const { return m_marks; }
+
     // The left-handed view: picture, string bars, letters and markers mirrored
     // about the neck picture's vertical centre line, the nut at the right.
     void setMirrored(bool mirrored);
@@ -127,6 +135,8 @@ private:
     NeckSpelling m_spelling;
     NeckFocus *m_focus = nullptr;   // owned by the panel
     NeckLabels *m_labels = nullptr; // owned by the panel, made when labels are first turned on
+    NeckMarks m_marks;
+    bool m_marking = false;
     MirroredGroup m_mirror;
     std::unordered_map<const TMusic *, int> m_fretOf;
     int m_capo = 0;

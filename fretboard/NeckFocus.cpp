@@ -6,8 +6,10 @@
 #include "SoundingPitch.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QToolTip>
 #include <climits>
 
@@ -28,10 +30,12 @@ struct NeckFocus::Heard
     std::array<QString, cellCount> descriptions;
 };
 
-NeckFocus::NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, QWidget *panel)
+NeckFocus::NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling,
+    const NeckMarks &marks, QWidget *panel)
     : FocusRing(panel)
     , m_markers(markers)
     , m_spelling(spelling)
+    , m_marks(marks)
 {
     setObjectName(QStringLiteral("neckFocus"));
     installNeckAccessibility();
@@ -50,7 +54,10 @@ void NeckFocus::activate(int string, int fret)
     if (behindCapo(fret))
         return;
     setFocusCell(string, fret);
-    Q_EMIT activated(m_markers[m_string][m_fret]);
+    if (m_marking)
+        Q_EMIT markRequested(m_string, m_fret);
+    else
+        Q_EMIT activated(m_markers[m_string][m_fret]);
 }
 
 void NeckFocus::setCapo(int fret)
@@ -90,6 +97,7 @@ NeckCellDescription NeckFocus::cellParts(int string, int fret) const
     description.look = neckCellLook(*m_markers[string][fret]);
     if (!description.look.isEmpty())
         description.spelling = m_spelling.spokenText(string, fret);
+    description.marked = m_marks.isMarked(string, fret);
     description.behindCapo = behindCapo(fret);
     return description;
 }
@@ -144,6 +152,15 @@ bool NeckFocus::eventFilter(QObject *watched, QEvent *event)
         setFocusCell(string, fret);
         setFocus(Qt::MouseFocusReason);
         Q_EMIT pressed(m_markers[string][fret]);
+        // The second press of a double-click, by the rule Qt finds double-clicks with, marks
+        // nothing more: a double-click marks as one click does.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool secondPress = watched == m_lastPress.marker
+            && mouse->timestamp() - m_lastPress.timestamp
+                < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        m_lastPress = { secondPress ? nullptr : watched, mouse->timestamp() };
+        if (m_marking && !secondPress)
+            Q_EMIT markRequested(string, fret);
     } else if (event->type() == QEvent::ToolTip && placeOf(watched, string, fret)) {
         const auto *help = static_cast<QHelpEvent *>(event);
         // The tooltip names the pitch by its sharp name alone, labels or not.
@@ -223,6 +240,10 @@ void NeckFocus::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Enter:
     case Qt::Key_Return:
+        wantRing(true);
+        if (!m_marking)
+            activate(m_string, m_fret);
+        break;
     case Qt::Key_Space:
         wantRing(true);
         activate(m_string, m_fret);

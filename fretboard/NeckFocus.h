@@ -4,8 +4,9 @@
 // cell moves over the positions: Left and Right to the next marker toward that side
 // of the screen, Up and Down to the string drawn above or below, Home and End to the
 // open position (or the capo's fret) and fret 22 of the string. Enter, Return and Space act on the
-// focus cell as a double-click on it does. A single click on a position moves the focus cell there
-// and gives the neck the focus.
+// focus cell as a double-click on it does; while positions are being marked, Space asks for a
+// mark there instead and Enter and Return do nothing. A single click on a position moves the focus
+// cell there and gives the neck the focus.
 //
 // The focus cell shows as a ring round its marker (see FocusRing).
 
@@ -25,7 +26,8 @@ public:
     // Sits over the focus cell's marker, above everything else in the panel, and
     // lets every mouse event through to what lies under it.
     // Screen readers hear each position's spelling from spelling while labels are on.
-    NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, QWidget *panel);
+    NeckFocus(const NeckMarkers &markers, const NeckSpelling &spelling, const NeckMarks &marks,
+        QWidget *panel);
     ~NeckFocus() override;
 
     int focusString() const { return m_string; }
@@ -34,8 +36,10 @@ public:
 
     // Moves the focus cell there (and its ring, if shown); not behind the capo.
     void setFocusCell(int string, int fret);
-    // Moves the focus cell there, then acts on it as Enter does; nothing behind the capo.
+    // Moves the focus cell there, then acts on it as Space does; nothing behind the capo.
     void activate(int string, int fret);
+    // While positions are being marked to name a chord.
+    void setMarking(bool marking) { m_marking = marking; }
 
     // The positions before fret are behind a capo (none for 0): out of the keyboard's
     // reach and deaf to the mouse. A focus cell there moves up to the capo.
@@ -64,6 +68,8 @@ Q_SIGNALS:
     void activated(TMusic *marker);
     // The marker the user pressed the left mouse button on.
     void pressed(TMusic *marker);
+    // A click, Space, or a screen reader's action on a position while positions are being marked.
+    void markRequested(int string, int fret);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +91,14 @@ private:
 
     NeckMarkers m_markers;
     const NeckSpelling &m_spelling;
+    const NeckMarks &m_marks;
+    bool m_marking = false;
+    struct Press
+    {
+        const QObject *marker = nullptr;
+        ulong timestamp = 0;
+    };
+    Press m_lastPress;
     int m_string = 0; // the low E string's open position until the user moves on
     int m_fret = 0;
     int m_capo = 0;

@@ -5,6 +5,7 @@
 #include "flUtils.h"
 
 #include <QStringList>
+
 #include <array>
 #include <string_view>
 
@@ -54,6 +55,8 @@ QString NeckCellDescription::text() const
         if (!part.isEmpty())
             parts << part;
     }
+    if (marked)
+        parts << QStringLiteral("marked");
     if (behindCapo)
         parts << QStringLiteral("behind the capo");
     return parts.join(QStringLiteral(", "));

@@ -19,6 +19,7 @@ struct NeckCellDescription
 {
     QString look;            // "key note", "in scale"
     QString spelling;        // "B flat, degree 1", while labels are on
+    bool marked = false;     // "marked", while naming a chord
     bool behindCapo = false; // "behind the capo"
 
     QString text() const;

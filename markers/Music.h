@@ -59,6 +59,8 @@ constexpr TMarkerMessage transposeMessage(std::int32_t semitones)
 }
 
 inline const QColor markerNavy = navy;
+// A position marked to be named as a chord: unlike the scale's white and navy.
+inline const QColor markerMarked { 230, 80, 0 };
 
 class TMusic : public TShape
 {

@@ -6,6 +6,7 @@
 // Runs where a screen reader would switch Qt's accessibility on
 // (with_accessibility.sh), and listens to the events in place of the reader.
 
+#include "ChordNameWindow.h"
 #include "FretlarkTesting.h"
 #include "Music.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -180,6 +182,7 @@ private Q_SLOTS:
     void shapesAndPicturesAreLeftOut();
     void focusMovesAreHeard();
     void changesAreHeard();
+    void chordNamingIsHeard();
     void aCapoIsReadAndHeard();
 };
 
@@ -540,6 +543,56 @@ void TestAccessibility::changesAreHeard()
     QCoreApplication::processEvents();
     for (const Heard &event : heardOf(QAccessible::NameChanged))
         QVERIFY2(event.role != QAccessible::ListItem, qPrintable(event.name));
+}
+
+void TestAccessibility::chordNamingIsHeard()
+{
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    QAccessibleTableInterface *table = neckTable(window)->tableInterface();
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
+    doubleClick(window.neck().markers()[0][8]); // C
+    window.controls().NameAChord1->trigger();
+    ChordNameWindow &namer = *window.chordNamer();
+    const auto &ui = namer.controls();
+    const QList<QLineEdit *> fields { ui.fldHighE, ui.fldB, ui.fldG, ui.fldD, ui.fldA, ui.fldLowE };
+    QStringList captions;
+    for (QLineEdit *field : fields)
+        captions << accessibleOf(field)->text(QAccessible::Name);
+    QCOMPARE(captions, QStringList({ "High E", "B", "G", "D", "A", "Low E" }));
+    QCOMPARE(accessibleOf(ui.lstNames)->text(QAccessible::Name), QStringLiteral("Names"));
+    QCoreApplication::processEvents();
+    heard().clear();
+
+    ui.fldA->setText(QStringLiteral("3"));
+    ui.fldD->setText(QStringLiteral("2"));
+    ui.fldG->setText(QStringLiteral("0"));
+    QCoreApplication::processEvents();
+    // A marked position adds "marked" after how it is lit.
+    QCOMPARE(
+        table->cellAt(4, 3)->text(QAccessible::Description), QStringLiteral("key note, marked"));
+    QCOMPARE(
+        table->cellAt(3, 2)->text(QAccessible::Description), QStringLiteral("in scale, marked"));
+    QCOMPARE(table->cellAt(4, 1)->text(QAccessible::Description), QString());
+    QStringList described;
+    for (const Heard &event : heardOf(QAccessible::DescriptionChanged))
+        described << event.name + QStringLiteral(": ") + event.description;
+    QCOMPARE(described,
+        QStringList({ "G string, open: G: in scale, marked",
+            "D string, fret 2: E: in scale, marked", "A string, fret 3: C: key note, marked" }));
+    // Each new best name is heard as the first name of the list.
+    QStringList best;
+    for (const Heard &event : heardOf(QAccessible::NameChanged)) {
+        if (event.role == QAccessible::ListItem)
+            best << event.name;
+    }
+    QCOMPARE(best, QStringList({ "C (one note)", "No common name (C E)", "C (C E G)" }));
+
+    heard().clear();
+    namer.close();
+    QCoreApplication::processEvents();
+    QCOMPARE(table->cellAt(4, 3)->text(QAccessible::Description), QStringLiteral("key note"));
+    QCOMPARE(heardOf(QAccessible::DescriptionChanged).size(), 3);
 }
 
 // Behind a capo the positions read as such; the diagrams begin with it; putting it on is heard.

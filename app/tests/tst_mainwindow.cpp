@@ -365,9 +365,10 @@ void TestMainWindow::menusAsDesigned()
     Forms forms;
     TfrmGuitar &window = forms.guitar();
     QCOMPARE(window.menuBar()->actions(),
-        QList<QAction *>({ window.controls().File1->menuAction(),
-            window.controls().EditMenu1->menuAction(), window.controls().Settings1->menuAction(),
-            window.controls().Sound1->menuAction(), window.controls().Help1->menuAction() }));
+        QList<QAction *>(
+            { window.controls().File1->menuAction(), window.controls().EditMenu1->menuAction(),
+                window.controls().Settings1->menuAction(), window.controls().Sound1->menuAction(),
+                window.controls().Tools1->menuAction(), window.controls().Help1->menuAction() }));
     QCOMPARE(window.controls().File1->title(), QStringLiteral("&File"));
     QCOMPARE(window.controls().Settings1->title(), QStringLiteral("Se&ttings"));
     QCOMPARE(window.controls().Help1->title(), QStringLiteral("&Help"));
@@ -412,6 +413,8 @@ void TestMainWindow::menusAsDesigned()
             "TuningPreset10 Full Step Down (D G C F A D)" }));
     QVERIFY(window.controls().LeftHanded1->isCheckable());
     QVERIFY(!window.controls().LeftHanded1->isChecked());
+    QCOMPARE(itemsOfMenu("Tools1"),
+        QStringList({ "NameAChord1 Name a &Chord...", "shortcut Ctrl+Shift+N" }));
     QCOMPARE(itemsOfMenu("Help1"), QStringList({ "About1 &About" }));
     QVERIFY(window.controls().DefaultScreenSize1->isCheckable());
     QVERIFY(window.controls().DefaultScreenSize1->isChecked());

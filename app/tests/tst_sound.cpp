@@ -3,6 +3,7 @@
 // no sound (one information box on the first Sound menu command, silence afterwards, no box
 // ever for clicks, the window working on).
 
+#include "ChordNameWindow.h"
 #include "FretlarkTesting.h"
 #include "Music.h"
 #include "SoundPlayer.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void muteLastsAndSilences();
     void noSoundIsToldOnceOnTheFirstMenuCommand_data();
     void noSoundIsToldOnceOnTheFirstMenuCommand();
+    void nameAChordPlaysAsTheSoundMenuDoes();
 
 private:
     QTemporaryDir m_folder;
@@ -113,8 +115,9 @@ void TestSound::soundMenuAsDesigned()
     TfrmGuitar &window = forms.guitar();
     const auto &ui = window.controls();
     QCOMPARE(window.menuBar()->actions(),
-        QList<QAction *>({ ui.File1->menuAction(), ui.EditMenu1->menuAction(),
-            ui.Settings1->menuAction(), ui.Sound1->menuAction(), ui.Help1->menuAction() }));
+        QList<QAction *>(
+            { ui.File1->menuAction(), ui.EditMenu1->menuAction(), ui.Settings1->menuAction(),
+                ui.Sound1->menuAction(), ui.Tools1->menuAction(), ui.Help1->menuAction() }));
     QCOMPARE(ui.Sound1->title(), QStringLiteral("S&ound"));
     QStringList items;
     for (QAction *action : ui.Sound1->actions()) {
@@ -288,6 +291,40 @@ void TestSound::noSoundIsToldOnceOnTheFirstMenuCommand()
     showScale(window, QStringLiteral("Dorian mode"), "noteD");
     QCOMPARE(ui.fldKey->text(), QStringLiteral("D"));
     QCOMPARE(enabledStates(window), QStringLiteral("++++"));
+}
+
+void TestSound::nameAChordPlaysAsTheSoundMenuDoes()
+{
+    Forms forms;
+    TfrmGuitar &window = forms.guitar();
+    const auto &ui = window.controls();
+    const SoundPlayer &player = window.soundPlayer();
+    ui.NameAChord1->trigger();
+    ChordNameWindow &namer = *window.chordNamer();
+    QPushButton *play = namer.controls().btnPlay;
+    namer.controls().fldA->setText(QStringLiteral("3"));
+    namer.controls().fldD->setText(QStringLiteral("2"));
+    QVERIFY(play->isEnabled());
+
+    // Muted, Play asks for no sound, and is told nothing.
+    ui.Mute1->trigger();
+    QCOMPARE(boxesDuring([&] { QTest::mouseClick(play, Qt::LeftButton); }), QStringList());
+    QCOMPARE(player.status(), SoundPlayer::Status::NotLoaded);
+    ui.Mute1->trigger();
+    // The Sound menu's one box, when there can be no sound; then silence.
+    QSignalSpy unavailable(&player, &SoundPlayer::unavailable);
+    const QStringList told = boxesDuring([&] {
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(unavailable.wait(waitMs));
+        QTest::qWait(50);
+    });
+    QCOMPARE(told, QStringList({ player.unavailableReason() }));
+    QCOMPARE(boxesDuring([&] {
+        QTest::mouseClick(play, Qt::LeftButton);
+        ui.PlayScale1->trigger();
+        QTest::qWait(200);
+    }),
+        QStringList());
 }
 
 QTEST_MAIN(TestSound)

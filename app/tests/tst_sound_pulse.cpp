@@ -3,6 +3,7 @@
 // the window does when that server stops answering, goes away and comes back, or never answers,
 // and when nothing has sounded for a while.
 
+#include "ChordNameWindow.h"
 #include "ChordNotes.h"
 #include "FretlarkTesting.h"
 #include "Music.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -126,6 +129,7 @@ private Q_SLOTS:
     void withACapoADiagramSoundsTheKeyShown();
     void clickOnTheNeckPlaysThePositionInTheTuningInForce();
     void playScalePlaysTheShownScale();
+    void nameAChordPlaysTheMarkedShapeInTheTuningInForce();
     void exitWhilePlayingEndsPromptly();
     void quittingNeverWaitsOnTheSoundServer_data();
     void quittingNeverWaitsOnTheSoundServer();
@@ -244,6 +248,36 @@ void TestSoundPulse::playScalePlaysTheShownScale()
             qPrintable(
                 QStringLiteral("note %1: %2 heard, %3 played").arg(i).arg(note).arg(run[i])));
     }
+}
+
+// Tools → Name a Chord, the shape typed into the fields and played with Play: every marked
+// string sounds, at its pitch in the tuning in force, and no string left as "x".
+void TestSoundPulse::nameAChordPlaysTheMarkedShapeInTheTuningInForce()
+{
+    // Drop D: the low string open sounds D2.
+    window().tuneAltE(-2);
+    window().controls().NameAChord1->trigger();
+    ChordNameWindow &namer = *window().chordNamer();
+    const auto &fields = namer.controls();
+    // 0 3 2 0 1 0, low E first: the C shape over the open low string.
+    const std::pair<QLineEdit *, const char *> shape[]
+        = { { fields.fldLowE, "0" }, { fields.fldA, "3" }, { fields.fldD, "2" },
+              { fields.fldG, "0" }, { fields.fldB, "1" }, { fields.fldHighE, "0" } };
+    for (const auto &[field, fret] : shape) {
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(fret));
+    }
+    QString failure;
+    const auto heard
+        = m_pulse.take([&] { QTest::mouseClick(fields.btnPlay, Qt::LeftButton); }, 1400, failure);
+    QVERIFY2(!heard.empty(), qPrintable(soundFailure(failure)));
+    const auto energies = energiesBetween(heard, 300, 1300);
+    // D2 C3 E3 G3 C4 E4.
+    const QString mismatch = chordMismatch(energies, { 38, 48, 52, 55, 60, 64 });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Not the shape in standard tuning (E2 below), nor without its low string.
+    QVERIFY(!chordMismatch(energies, { 40, 48, 52, 55, 60, 64 }).isEmpty());
+    QVERIFY(!chordMismatch(energies, { 48, 52, 55, 60, 64 }).isEmpty());
 }
 
 void TestSoundPulse::exitWhilePlayingEndsPromptly()
