@@ -19,18 +19,6 @@ QString scaleTitle(int scale, int key)
         + qstr(scaleNames.at(std::size_t(scale)));
 }
 
-QString scaleLine(int scale, int key)
-{
-    const ScaleMask inScale = scalePitchClasses(scale, key);
-    QStringList notes;
-    for (int step = 0; step < pitchClassCount; ++step) {
-        const int pitch = (key + step) % pitchClassCount;
-        if (inScale[std::size_t(pitch)] != 0)
-            notes << qstr(sharpNames[std::size_t(pitch)]);
-    }
-    return scaleTitle(scale, key) + QStringLiteral(": ") + notes.join(QLatin1Char(' '));
-}
-
 QString chordsTitle(int key, int chordType)
 {
     return qstr(keyNames.at(std::size_t(key))) + QLatin1Char(' ')

@@ -1,15 +1,14 @@
 #pragma once
 
 // What the exported and copied pictures of the window's areas are called, and
-// the text line that goes with them on the clipboard.
+// the chords' text line that goes with them on the clipboard (the scale's is
+// spelledScaleLine, spelled as the note labels spell it).
 
 #include <QString>
 #include <QStringList>
 
 // "C Major (Ionian mode)": the key as the key field shows it, then the scale.
 QString scaleTitle(int scale, int key);
-// "C Major (Ionian mode): C D E F G A B": the title, then the scale's notes from the key up.
-QString scaleLine(int scale, int key);
 // "A major chords".
 QString chordsTitle(int key, int chordType);
 // "A major: x02220 577655 x(12)(11)9(10)9": the chord, the capo while one is on

@@ -2,6 +2,7 @@
 
 #include "Music.h"
 #include "Neck.h"
+#include "NeckSpelling.h"
 #include "Startup.h"
 #include "flMainForm.h"
 #include "flRetune.h"
@@ -49,6 +50,7 @@ struct Request
     std::optional<TfrmRetune::Entries> tuning;
     int capo = noCapo;
     bool leftHanded = false;
+    NoteLabels labels = NoteLabels::None;
 };
 
 // The list item with exactly that text.
@@ -152,6 +154,17 @@ Request requestOf(const QCommandLineParser &parser)
                               .arg(fret) };
     }
     request.leftHanded = parser.isSet(QStringLiteral("left-handed"));
+    if (parser.isSet(QStringLiteral("labels"))) {
+        const QString labels = parser.value(QStringLiteral("labels"));
+        if (labels == QLatin1String("names"))
+            request.labels = NoteLabels::Names;
+        else if (labels == QLatin1String("degrees"))
+            request.labels = NoteLabels::Degrees;
+        else
+            throw Fault {
+                QStringLiteral("--labels takes names or degrees, not \"%1\"").arg(labels)
+            };
+    }
     return request;
 }
 
@@ -165,6 +178,10 @@ QString showAndExport(TfrmGuitar &window, const Request &request)
     }
     if (request.leftHanded)
         ui.LeftHanded1->trigger();
+    if (request.labels == NoteLabels::Names)
+        ui.NoteLabelsNames1->trigger();
+    else if (request.labels == NoteLabels::Degrees)
+        ui.NoteLabelsDegrees1->trigger();
     if (request.scale) {
         ui.cmbScales->setCurrentIndex(*request.scale);
         // A double-click on a position of the key, in the tuning in force.
@@ -234,6 +251,10 @@ int runCommandLine(int argumentCount, char **argv)
             QStringLiteral("Put a capo on fret N (0, no capo, to %1).").arg(highestCapoFret),
             QStringLiteral("N") },
         { QStringLiteral("left-handed"), QStringLiteral("Show the left-handed view.") },
+        { QStringLiteral("labels"),
+            QStringLiteral("Write on each lit position its note's name (names) or its degree "
+                           "in the scale (degrees)."),
+            QStringLiteral("names|degrees") },
     });
     parser.addPositionalArgument(QStringLiteral("TYPE"),
         QStringLiteral("The chord type, after --chord KEY."), QStringLiteral("[TYPE]"));

@@ -4,6 +4,7 @@
 // window on screen:
 //   fretlark --export FILE (--scale NAME --key NOTE | --chord KEY TYPE)
 //            [--tuning "D A D G B E"] [--capo N] [--left-handed]
+//            [--labels names|degrees]
 // It shows the choices in the main window, drawn offscreen, and writes the
 // scale area or the chord area as File, Export... would. Any fault in the
 // arguments, or a file that cannot be written, is one line on standard error

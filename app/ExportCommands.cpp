@@ -7,6 +7,7 @@
 #include "AreaTexts.h"
 #include "ChordDiagrams.h"
 #include "MessageBox.h"
+#include "Spelling.h"
 #include "ui_flExport.h"
 
 #include <QClipboard>
@@ -133,7 +134,9 @@ void TfrmGuitar::CopyAreaClick(QObject *Sender)
             positions << m_chords->positionFrets(position);
         copy->setText(chordLine(m_shownChord->key, m_shownChord->type, capo(), positions));
     } else if (!chords && m_shownScale) {
-        copy->setText(scaleLine(m_shownScale->scale, m_shownScale->key));
+        // Spelled for the key as the note labels spell it: "F Major (Ionian mode): F G A B♭ C D E".
+        copy->setText(
+            QString::fromStdString(spelledScaleLine(m_shownScale->scale, m_shownScale->key)));
     }
     QGuiApplication::clipboard()->setMimeData(copy);
 }

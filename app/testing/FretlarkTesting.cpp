@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 Forms::Forms()
 {
@@ -83,6 +85,14 @@ QStringList diagramLooks(const TfrmGuitar &window)
 void doubleClick(TMusic *marker)
 {
     QTest::mouseDClick(marker, Qt::LeftButton, {}, marker->rect().center());
+}
+
+QString toolTipOf(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void choose(QComboBox *list, int index)

@@ -52,6 +52,10 @@ QStringList diagramLooks(const TfrmGuitar &window);
 // Double-clicks a neck marker at its centre, as the user does.
 void doubleClick(TMusic *marker);
 
+// The tooltip a widget shows when the mouse rests on its centre (empty if none).
+class QWidget;
+QString toolTipOf(QWidget *widget);
+
 // Chooses an item in a drop-down list as the user does (by index; -1 clears).
 class QComboBox;
 void choose(QComboBox *list, int index);

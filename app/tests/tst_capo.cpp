@@ -8,8 +8,6 @@
 #include "NeckFocus.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -65,14 +63,6 @@ void setLeftHanded(TfrmGuitar &window, bool on)
 {
     if (window.controls().LeftHanded1->isChecked() != on)
         window.controls().LeftHanded1->trigger();
-}
-
-QString toolTipOf(QWidget *widget)
-{
-    const QPoint at = widget->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "FretlarkTesting.h"
 #include "Music.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,6 +48,22 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The key list's item for a name of it or either half ("A#/Bb", "Bb"): its pitch.
+int pitchOf(const QComboBox *keys, const QString &name)
+{
+    for (int i = 0; i < keys->count(); ++i)
+        if (keys->itemText(i).split(QLatin1Char('/')).contains(name))
+            return i;
+    return -1;
+}
+
+// The Note Labels item that --labels names.
+QAction *labelsItem(TfrmGuitar &window, const QString &labels)
+{
+    return labels == QLatin1String("names") ? window.controls().NoteLabelsNames1
+                                            : window.controls().NoteLabelsDegrees1;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -65,25 +82,39 @@ void TestCommandLine::writesWhatTheWindowWould_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("texts"); // among an SVG drawing's texts
 
     QTest::newRow("C major as PNG")
-        << QStringList { "--scale", "Major (Ionian mode)", "--key", "C" } << "png";
+        << QStringList { "--scale", "Major (Ionian mode)", "--key", "C" } << "png" << QStringList();
     QTest::newRow("Bb blues, Drop D, left-handed, as PNG") << QStringList { "--scale",
         "Blues Scale", "--key", "Bb", "--tuning", "D A D G B E", "--left-handed" }
-                                                           << "png";
+                                                           << "png" << QStringList();
     QTest::newRow("A#/Bb minor chords as PNG")
-        << QStringList { "--chord", "A#/Bb", "minor" } << "png";
-    QTest::newRow("A major chords as SVG") << QStringList { "--chord", "A", "major" } << "svg";
+        << QStringList { "--chord", "A#/Bb", "minor" } << "png" << QStringList();
+    QTest::newRow("A major chords as SVG")
+        << QStringList { "--chord", "A", "major" } << "svg" << QStringList { "A major" };
     QTest::newRow("D major chords, capo 2, as PNG")
-        << QStringList { "--chord", "D", "major", "--capo", "2" } << "png";
+        << QStringList { "--chord", "D", "major", "--capo", "2" } << "png" << QStringList();
     QTest::newRow("C major as PDF")
-        << QStringList { "--scale", "Major (Ionian mode)", "--key", "C" } << "pdf";
+        << QStringList { "--scale", "Major (Ionian mode)", "--key", "C" } << "pdf" << QStringList();
+    QTest::newRow("F major, note names, as PNG")
+        << QStringList { "--scale", "Major (Ionian mode)", "--key", "F", "--labels", "names" }
+        << "png" << QStringList();
+    QTest::newRow("A# major, note names, left-handed, as SVG") << QStringList {
+        "--scale", "Major (Ionian mode)", "--key", "A#", "--labels", "names", "--left-handed"
+    } << "svg" << QStringList { "B♭", "C", "D", "E♭", "F", "G", "A" };
+    QTest::newRow("G# harmonic minor, degrees, capo 3, as PNG") << QStringList { "--scale",
+        "Harmonic Minor", "--key", "G#", "--labels", "degrees", "--capo", "3" }
+                                                                << "png" << QStringList();
+    QTest::newRow("E blues, degrees, as SVG") << QStringList { "--scale", "Blues Scale", "--key",
+        "E", "--labels", "degrees" } << "svg" << QStringList { "1", "♭3", "4", "♭5", "5", "♭7" };
 }
 
 void TestCommandLine::writesWhatTheWindowWould()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, suffix);
+    QFETCH(QStringList, texts);
 
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("out.") + suffix);
@@ -110,11 +141,18 @@ void TestCommandLine::writesWhatTheWindowWould()
     }
     if (arguments.contains(QStringLiteral("--left-handed")))
         window.controls().LeftHanded1->trigger();
+    const bool labelled = arguments.contains(QStringLiteral("--labels"));
+    if (labelled) {
+        QAction *labels = labelsItem(window, valueOf("--labels"));
+        labels->trigger();
+        QVERIFY(labels->isChecked());
+    }
     TfrmGuitar::Area area = TfrmGuitar::Area::Chords;
     if (arguments.contains(QStringLiteral("--scale"))) {
         area = TfrmGuitar::Area::Scale;
         choose(window.controls().cmbScales, valueOf("--scale"));
-        const int key = valueOf("--key") == QLatin1String("Bb") ? 1 : 3;
+        const int key = pitchOf(window.controls().cmbChordKey, valueOf("--key"));
+        QVERIFY(key >= 0);
         TMusic *onKey = nullptr;
         for (TMusic *marker : window.neck().markers()[1])
             if (!onKey && marker->Note() == key)
@@ -135,12 +173,24 @@ void TestCommandLine::writesWhatTheWindowWould()
         const QImage image(fileName);
         QCOMPARE(image.size(), rect.size() * 2);
         QCOMPARE(rgb(image), rgb(QImage(fromWindow)));
-        const MarkersFound found = markersInPicture(window, rect, image, 2);
+        QImage dots = image;
+        if (labelled) {
+            // The labels are in the picture: without them it is another. A label covers its
+            // dot's centre, so the dots are looked for in that other picture.
+            window.controls().NoteLabelsNone1->trigger();
+            const QString unlabelled = folder.filePath(QStringLiteral("unlabelled.png"));
+            QCOMPARE(window.exportArea(area, unlabelled, PictureType::Png), QString());
+            dots = QImage(unlabelled);
+            QVERIFY(rgb(image) != rgb(dots));
+        }
+        const MarkersFound found = markersInPicture(window, rect, dots, 2);
         QVERIFY(found.lit > 0);
         QCOMPARE(found.inPlace, found.lit);
     } else if (suffix == QLatin1String("svg")) {
-        QCOMPARE(svgTexts(fileName), svgTexts(fromWindow));
-        QVERIFY(svgTexts(fileName).contains(QStringLiteral("A major")));
+        const QStringList shown = svgTexts(fileName);
+        QCOMPARE(shown, svgTexts(fromWindow));
+        for (const QString &text : texts)
+            QVERIFY2(shown.contains(text), qPrintable(text + " in " + shown.join('|')));
     } else {
         QCOMPARE(pdfText(fileName), pdfText(fromWindow));
         QCOMPARE(rgb(pdfPage(fileName)), rgb(pdfPage(fromWindow)));
@@ -175,6 +225,10 @@ void TestCommandLine::faultIsOneLineAndNoFile_data()
     QTest::newRow("bad tuning") << QStringList {
         "--export", "OUT/c.png", "--tuning", "D A D G B Eb"
     } + cMajor << "fretlark: unknown note \"Eb\" in --tuning: use A A# B C C# D D# E F F# G G#";
+    QTest::newRow("unknown labels") << QStringList { "--export", "OUT/c.png", "--labels", "Names" }
+            + cMajor << "fretlark: --labels takes names or degrees, not \"Names\"";
+    QTest::newRow("labels without a value") << QStringList { "--export", "OUT/c.png" } + cMajor
+            + QStringList { "--labels" } << "fretlark: Missing value after '--labels'.";
     QTest::newRow("unknown type of file") << QStringList { "--export", "OUT/c.jpg" } + cMajor
                                           << "fretlark: cannot tell the picture type of "
                                              "\"OUT/c.jpg\": name it .png, .svg or .pdf";
@@ -219,8 +273,9 @@ void TestCommandLine::helpAndVersion()
     QCOMPARE(help.status, 0);
     QVERIFY2(help.out.startsWith(QStringLiteral("Usage: fretlark [options] [TYPE]\n")),
         qPrintable(help.out));
-    for (const char *option : { "--export <FILE>", "--scale <NAME>", "--key <NOTE>",
-             "--chord <KEY>", "--tuning <NOTES>", "--capo <N>", "--left-handed" })
+    for (const char *option :
+        { "--export <FILE>", "--scale <NAME>", "--key <NOTE>", "--chord <KEY>", "--tuning <NOTES>",
+            "--capo <N>", "--left-handed", "--labels <names|degrees>" })
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
     QCOMPARE(help.err, QString());
 

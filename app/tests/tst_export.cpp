@@ -308,28 +308,37 @@ void TestExport::copiesPictureAndText_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<Area>("area");
+    QTest::addColumn<int>("keyFret"); // the scale's key: a fret of the low E string
     QTest::addColumn<int>("capo");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("scale") << QKeySequence(QStringLiteral("Ctrl+C")) << Area::Scale << 0
+    QTest::newRow("scale") << QKeySequence(QStringLiteral("Ctrl+C")) << Area::Scale << 8 << 0
                            << "C Major (Ionian mode): C D E F G A B";
-    QTest::newRow("chords") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << Area::Chords << 0
-                            << "A major: x02220 577655 x(12)(11)9(10)9";
+    // The notes spelled for the key, as the note labels spell them, whether they are on or not.
+    QTest::newRow("scale in a flat key") << QKeySequence(QStringLiteral("Ctrl+C")) << Area::Scale
+                                         << 1 << 0 << "F Major (Ionian mode): F G A B♭ C D E";
+    QTest::newRow("scale in A#, spelled from Bb")
+        << QKeySequence(QStringLiteral("Ctrl+C")) << Area::Scale << 6 << 0
+        << "B♭ Major (Ionian mode): B♭ C D E♭ F G A";
+    QTest::newRow("chords") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << Area::Chords << 8
+                            << 0 << "A major: x02220 577655 x(12)(11)9(10)9";
     // With a capo the diagrams show the shapes to play, here C's: the text says so.
     QTest::newRow("chords, capo 2") << QKeySequence(QStringLiteral("Ctrl+Shift+C")) << Area::Chords
-                                    << 2 << "D major, capo 2: x32010 ";
+                                    << 8 << 2 << "D major, capo 2: x32010 ";
 }
 
 void TestExport::copiesPictureAndText()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(Area, area);
+    QFETCH(int, keyFret);
     QFETCH(int, capo);
     QFETCH(QString, text);
 
     Forms forms;
     TfrmGuitar &window = forms.guitar();
-    showCMajor(window);
+    choose(window.controls().cmbScales, QStringLiteral("Major (Ionian mode)"));
+    doubleClick(window.neck().marker(0, keyFret));
     showChord(
         window, capo > 0 ? QStringLiteral("D") : QStringLiteral("A"), QStringLiteral("major"));
     QVERIFY(window.setCapo(capo));

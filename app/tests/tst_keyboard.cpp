@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -110,14 +109,6 @@ QMap<QString, QString> looksOf(TfrmGuitar &window)
     for (TMusic *music : window.controls().PanelScale->findChildren<TMusic *>())
         looks.insert(music->objectName(), lookName(lookOf(*music)));
     return looks;
-}
-
-QString toolTipOf(QWidget *widget)
-{
-    const QPoint at = widget->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace
