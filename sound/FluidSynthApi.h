@@ -21,6 +21,7 @@
     X(fluid_synth_sfload)                                                                          \
     X(fluid_synth_program_change)                                                                  \
     X(fluid_synth_all_notes_off)                                                                   \
+    X(fluid_synth_all_sounds_off)                                                                  \
     X(fluid_synth_write_float)                                                                     \
     X(new_fluid_audio_driver)                                                                      \
     X(delete_fluid_audio_driver)                                                                   \

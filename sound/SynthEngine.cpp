@@ -200,6 +200,11 @@ void SynthEngine::setOutput(std::unique_ptr<SoundOutput> output)
         auto closing = std::shared_ptr<SoundOutput>(std::move(m_output));
         if (!finishWithin(closeLimit, [closing]() mutable { closing.reset(); }))
             m_outputStuck = true;
+        // What was sounding there ends with it, at once: otherwise the next output would take
+        // the notes up where the lost one left them, and cut them off again at the next play.
+        m_api.fluid_sequencer_remove_events(
+            m_sequencer, fromAnySource, toAnyDestination, ofAnyType);
+        m_api.fluid_synth_all_sounds_off(m_synth, channel);
     }
     m_output = std::move(output);
 }
