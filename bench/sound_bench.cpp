@@ -17,13 +17,13 @@
 
 #include "ChordNotes.h"
 #include "PitchCheck.h"
+#include "ProcessCpu.h"
 #include "PulseFixture.h"
 #include "ScaleRun.h"
 #include "SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -153,18 +153,6 @@ int dropoutCounts(PulseFixture &pulse, int bufferMs)
     std::printf("scale %zu %.2f\nstrum %zu %.2f\nlater %.1f\n", scaleCount.dropouts,
         scaleCount.seconds, strumCount.dropouts, strumCount.seconds, later);
     return 0;
-}
-
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 // CPU seconds of this program and of the server over `ms`, the event loop running.

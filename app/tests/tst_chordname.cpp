@@ -6,10 +6,10 @@
 #include "FretlarkTesting.h"
 #include "Music.h"
 #include "NeckFocus.h"
+#include "NoSoundDevices.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,14 +116,7 @@ private:
 void TestChordName::initTestCase()
 {
     // Clicks on the neck play: here to no sound server and no sound card, whatever the machine.
-    QVERIFY(m_folder.isValid());
-    qputenv("PULSE_SERVER",
-        QByteArrayLiteral("unix:") + m_folder.filePath(QStringLiteral("pulse.sock")).toLocal8Bit());
-    const QString alsaConfig = m_folder.filePath(QStringLiteral("asound.conf"));
-    QFile empty(alsaConfig);
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    qputenv("ALSA_CONFIG_PATH", alsaConfig.toLocal8Bit());
+    QVERIFY(!pointSoundNowhere(m_folder).isEmpty());
 }
 
 void TestChordName::toolsMenuOpensOneWindowThatDoesNotBlock()

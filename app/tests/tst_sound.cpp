@@ -6,12 +6,12 @@
 #include "ChordNameWindow.h"
 #include "FretlarkTesting.h"
 #include "Music.h"
+#include "NoSoundDevices.h"
 #include "SoundPlayer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -97,16 +97,7 @@ private:
 
 void TestSound::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    // A sound server socket that nobody serves, and an ALSA set-up with no device at all, so
-    // that a sound card on the machine running the tests makes no difference.
-    qputenv("PULSE_SERVER",
-        QByteArrayLiteral("unix:") + m_folder.filePath(QStringLiteral("pulse.sock")).toLocal8Bit());
-    const QString alsaConfig = m_folder.filePath(QStringLiteral("asound.conf"));
-    QFile empty(alsaConfig);
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    qputenv("ALSA_CONFIG_PATH", alsaConfig.toLocal8Bit());
+    QVERIFY(!pointSoundNowhere(m_folder).isEmpty());
 }
 
 void TestSound::soundMenuAsDesigned()

@@ -8,6 +8,7 @@
 #include "FretlarkTesting.h"
 #include "Music.h"
 #include "PitchCheck.h"
+#include "ProcessCpu.h"
 #include "PulseFixture.h"
 #include "ScaleRun.h"
 #include "SoundPlayer.h"
@@ -18,7 +19,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,21 +62,6 @@ void showChords(TfrmGuitar &window, const QString &key, const QString &type)
     QTest::mouseClick(window.controls().btnShowChord, Qt::LeftButton);
 }
 
-// CPU seconds a process has used, user and system, from /proc; -1 if it cannot be read.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in brackets and may hold spaces.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = fields[11].toDouble() + fields[12].toDouble();
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
 // Accepts every message box as it comes up, keeping its text and when it came.
 class BoxWatch : public QObject
 {
@@ -114,6 +99,17 @@ private:
     QElapsedTimer m_clock;
     QTimer m_poll;
 };
+
+// The program's message loop, as main runs it; ended with 1 when nothing quits it within
+// `limitMs`.
+int execAtMost(int limitMs)
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(limitMs);
+    return QApplication::exec();
+}
 
 } // namespace
 
@@ -293,11 +289,7 @@ void TestSoundPulse::exitWhilePlayingEndsPromptly()
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, &window(), [this] { window().controls().Exit1->trigger(); });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(execAtMost(5000), 0);
     m_forms.reset();
     QVERIFY2(clock.elapsed() < promptMs, qPrintable(QString::number(clock.elapsed())));
     // The chord ends with the program.
@@ -354,11 +346,7 @@ void TestSoundPulse::quittingNeverWaitsOnTheSoundServer()
         else
             ::kill(getpid(), SIGTERM);
     });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(execAtMost(5000), 0);
     m_forms.reset();
     QVERIFY2(clock.elapsed() < promptMs, qPrintable(QString::number(clock.elapsed())));
     // The program ends here; this test goes on, without the quit that closing the windows left

@@ -3,6 +3,7 @@
 // its caller waiting.
 
 #include "ChordNotes.h"
+#include "NoSoundDevices.h"
 #include "SoundPlayer.h"
 
 #include <QSignalSpy>
@@ -94,16 +95,8 @@ private:
 
 void TestSoundPlayer::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    // A sound server socket that nobody serves, and an ALSA set-up with no device at all, so
-    // that a sound card on the machine running the tests makes no difference.
-    m_serverSocket = m_folder.filePath(QStringLiteral("pulse.sock"));
-    qputenv("PULSE_SERVER", QByteArrayLiteral("unix:") + m_serverSocket.toLocal8Bit());
-    const QString alsaConfig = m_folder.filePath(QStringLiteral("asound.conf"));
-    QFile empty(alsaConfig);
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    qputenv("ALSA_CONFIG_PATH", alsaConfig.toLocal8Bit());
+    m_serverSocket = pointSoundNowhere(m_folder);
+    QVERIFY(!m_serverSocket.isEmpty());
 }
 
 void TestSoundPlayer::nothingOfTheSynthesizerIsLoadedBeforeTheFirstPlay()
