@@ -17,12 +17,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <array>
 
 namespace {
-
-constexpr auto pictureTypes
-    = std::to_array<PictureType>({ PictureType::Png, PictureType::Svg, PictureType::Pdf });
 
 QString filterOf(PictureType type)
 {

@@ -77,7 +77,7 @@ bool writePdf(QSaveFile &file, QWidget *widget, const QRect &area, const QString
 std::optional<PictureType> pictureTypeOf(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (PictureType type : { PictureType::Png, PictureType::Svg, PictureType::Pdf })
+    for (PictureType type : pictureTypes)
         if (suffix == suffixOf(type))
             return type;
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,10 @@ enum class PictureType
     Svg,
     Pdf
 };
+
+// Every type written, in the order the save dialog offers them.
+constexpr std::array<PictureType, 3> pictureTypes { PictureType::Png, PictureType::Svg,
+    PictureType::Pdf };
 
 // The type a file name asks for by its suffix, in any case; none for another suffix.
 std::optional<PictureType> pictureTypeOf(const QString &fileName);
